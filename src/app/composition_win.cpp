@@ -1,0 +1,13 @@
+#include "app/composition_win.h"
+
+#include <windows.h>
+#include <dwmapi.h>
+
+#include "engine/magnification_win.h"
+
+bool compositionAvailable() {
+  if (!usesFallbackTransform()) return true;
+  BOOL enabled = FALSE;
+  DwmIsCompositionEnabled(&enabled);
+  return enabled != FALSE;
+}

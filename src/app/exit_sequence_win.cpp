@@ -1,0 +1,14 @@
+#include "app/exit_sequence_win.h"
+
+#include <windows.h>
+
+#include "triggers/event_hooks_win.h"
+#include "triggers/hotkeys_win.h"
+
+// The transform and the bands are left as they are: the process ends next.
+void exitSequence() {
+  unregisterHotkeys();
+  removeKeyboardHook();
+  endScalingMode();
+  PostQuitMessage(0);
+}

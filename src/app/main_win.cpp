@@ -1,0 +1,12 @@
+#include <windows.h>
+
+#include <string>
+
+#include "app/message_loop_win.h"
+#include "app/startup_win.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+  const std::string text = commandLine ? commandLine : "";
+  if (!startUp(instance, text)) return 0;
+  return runMessageLoop();
+}

@@ -1,0 +1,66 @@
+#include "engine/cursor_win.h"
+
+#include "engine/cursor_rules.h"
+#include "engine/window_metrics_win.h"
+#include "options/scaling_settings.h"
+
+namespace {
+
+RECT savedClip{};  // empty: nothing remembered
+
+// Confining the cursor to the virtual screen frees it.
+RECT virtualScreen() {
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  return RECT{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+              top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+Point cursorPosition() {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  return Point{cursor.x, cursor.y};
+}
+
+void moveCursorTo(const std::optional<Point>& place) {
+  if (place) SetCursorPos(place->x, place->y);
+}
+
+}  // namespace
+
+void saveCursorClip() { GetClipCursor(&savedClip); }
+
+void restoreCursorClip() {
+  const RECT clip = IsRectEmpty(&savedClip) ? virtualScreen() : savedClip;
+  ClipCursor(&clip);
+  SetRectEmpty(&savedClip);
+}
+
+void releaseCursorClip() {
+  const RECT screen = virtualScreen();
+  ClipCursor(&screen);
+  SetRectEmpty(&savedClip);
+}
+
+void placeCursor(const Rect& previousRegion, const Rect& region, bool moved) {
+  moveCursorTo(cursorPlacement(cursorPosition(), previousRegion, region, moved));
+}
+
+void applyCursorClip(const Rect& region) {
+  RECT current{};
+  GetClipCursor(&current);
+  if (confinesCursor(scalingSettings.clipCursor, fromRECT(current), fromRECT(virtualScreen()))) {
+    const RECT clip = toRECT(region);
+    ClipCursor(&clip);
+  }
+}
+
+Point cursorOffsetInClient(HWND window) {
+  const Point cursor = cursorPosition();
+  const Rect client = clientRectOnScreen(window);
+  return Point{cursor.x - client.left, cursor.y - client.top};
+}
+
+void restoreCursorInClient(HWND window, Point offset) {
+  moveCursorTo(cursorAtClientOffset(offset, clientRectOnScreen(window)));
+}

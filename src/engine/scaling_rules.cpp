@@ -1,0 +1,19 @@
+#include "engine/scaling_rules.h"
+
+ForegroundReaction foregroundReaction(bool isTarget, bool clientFullyVisible, bool scaled) {
+  if (!isTarget || !clientFullyVisible) return ForegroundReaction::Unscale;
+  return scaled ? ForegroundReaction::Reapply : ForegroundReaction::Scale;
+}
+
+LocationReaction locationReaction(bool inNormalPlacement, bool minimisedOrMaximised, bool scaled,
+                                  bool atPlaceUnscaleMovedTo) {
+  if (inNormalPlacement) {
+    if (scaled) return LocationReaction::Reapply;
+    // Without this, a game that had to be moved would be scaled again as
+    // soon as it lost the foreground: the move back is a location change too.
+    if (atPlaceUnscaleMovedTo) return LocationReaction::Consume;
+    return LocationReaction::ScaleAgain;
+  }
+  if (minimisedOrMaximised) return LocationReaction::Suspend;
+  return LocationReaction::Ignore;
+}

@@ -1,0 +1,41 @@
+#include "engine/window_moves_win.h"
+
+#include "engine/window_metrics_win.h"
+
+bool moveClientTo(HWND window, Point clientTopLeft) {
+  const Point origin = windowOrigin(window);
+  const Rect client = clientRectOnScreen(window);
+  return SetWindowPos(window, nullptr, origin.x + clientTopLeft.x - client.left,
+                      origin.y + clientTopLeft.y - client.top, 0, 0,
+                      SWP_NOZORDER | SWP_NOSIZE) != FALSE;
+}
+
+void moveWindowTo(HWND window, Point topLeft) {
+  SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+}
+
+void resizeClientTo(HWND window, int width, int height) {
+  const Size frame = frameSize(window);
+  SetWindowPos(window, nullptr, 0, 0, width + frame.width, height + frame.height,
+               SWP_NOZORDER | SWP_NOMOVE);
+}
+
+bool isInNormalPlacement(HWND window) {
+  RECT current{};
+  GetWindowRect(window, &current);
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  GetWindowPlacement(window, &placement);
+  return EqualRect(&current, &placement.rcNormalPosition) != FALSE;
+}
+
+// A client area that another window covers in part is not worth scaling.
+bool clientFullyVisible(HWND window) {
+  HDC context = GetDC(window);
+  RECT clip{};
+  const int kind = GetClipBox(context, &clip);
+  ReleaseDC(window, context);
+  RECT client{};
+  GetClientRect(window, &client);
+  return kind == SIMPLEREGION && EqualRect(&clip, &client);
+}

@@ -1,0 +1,47 @@
+#include "triggers/delayed_scaling_win.h"
+
+#include <windows.h>
+
+#include "app/app_state_win.h"
+#include "engine/scaling_win.h"
+
+namespace {
+
+struct DelayedScaling {
+  bool pending = false;
+};
+
+DelayedScaling delayed;
+
+constexpr UINT_PTR delayedScalingTimerId = 201;
+constexpr unsigned delayedHotkeyDelayMs = 5000;
+
+void CALLBACK onDelayedScalingTimer(HWND, UINT, UINT_PTR, DWORD) {
+  cancelDelayedScaling();  // so the timer fires once
+  scaleForegroundWindow();
+}
+
+void startTimer(unsigned milliseconds) {
+  delayed.pending = true;
+  SetTimer(mainWindow, delayedScalingTimerId, milliseconds, onDelayedScalingTimer);
+}
+
+}  // namespace
+
+void armDelayedScaling(unsigned milliseconds) { startTimer(milliseconds); }
+
+void toggleDelayedScaling() {
+  if (delayed.pending) {
+    cancelDelayedScaling();
+  } else {
+    startTimer(delayedHotkeyDelayMs);
+  }
+}
+
+void cancelDelayedScaling() {
+  if (!delayed.pending) return;
+  KillTimer(mainWindow, delayedScalingTimerId);
+  delayed.pending = false;
+}
+
+bool delayedScalingPending() { return delayed.pending; }

@@ -1,0 +1,92 @@
+#include "triggers/hotkeys_win.h"
+
+#include "engine/scaling_win.h"
+#include "triggers/delayed_scaling_win.h"
+#include "triggers/keyboard_rules.h"
+
+namespace {
+
+struct KeyboardShortcuts {
+  bool hotkeysEnabled = true;
+  bool scaleHotkeyFailed = false;
+  bool delayedHotkeyFailed = false;
+  HHOOK keyboardHook = nullptr;
+};
+
+KeyboardShortcuts shortcuts;
+
+constexpr int scaleHotkeyId = 1;
+constexpr int delayedHotkeyId = 2;
+
+bool isDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
+
+void carryOut(ShortcutAction action) {
+  switch (action) {
+    case ShortcutAction::Scale:
+      scaleAction();
+      break;
+    case ShortcutAction::Delayed:
+      delayedAction();
+      break;
+    case ShortcutAction::StopScaling:
+      stopScaling();
+      break;
+    case ShortcutAction::None:
+      break;
+  }
+}
+
+// Reacts to releases, while the registered hotkeys react to presses; no key
+// is ever swallowed.
+LRESULT CALLBACK keyboardHookProc(int code, WPARAM message, LPARAM data) {
+  if (code == HC_ACTION && (message == WM_KEYUP || message == WM_SYSKEYUP)) {
+    const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
+    // GetKeyState rather than LLKHF_ALTDOWN, which not every system sets.
+    const KeyRelease key{event->vkCode, isDown(VK_MENU), isDown(VK_CONTROL), isDown(VK_DELETE)};
+    carryOut(keyReleaseAction(key, shortcuts.scaleHotkeyFailed, shortcuts.delayedHotkeyFailed));
+  }
+  return CallNextHookEx(nullptr, code, message, data);
+}
+
+}  // namespace
+
+bool registerHotkeys(bool enabled) {
+  shortcuts.hotkeysEnabled = enabled;
+  if (!enabled) return true;
+  shortcuts.scaleHotkeyFailed =
+      !RegisterHotKey(nullptr, scaleHotkeyId, MOD_ALT | MOD_NOREPEAT, VK_F11);
+  shortcuts.delayedHotkeyFailed =
+      !RegisterHotKey(nullptr, delayedHotkeyId, MOD_ALT | MOD_CONTROL | MOD_NOREPEAT, VK_F11);
+  shortcuts.keyboardHook = SetWindowsHookExW(WH_KEYBOARD_LL, keyboardHookProc, nullptr, 0);
+  return shortcuts.keyboardHook != nullptr;
+}
+
+bool unregisterHotkeys() {
+  return UnregisterHotKey(nullptr, scaleHotkeyId) && UnregisterHotKey(nullptr, delayedHotkeyId);
+}
+
+bool removeKeyboardHook() {
+  const bool removed = UnhookWindowsHookEx(shortcuts.keyboardHook);
+  shortcuts.keyboardHook = nullptr;
+  return removed;
+}
+
+bool hotkeysEnabledQuery() { return shortcuts.hotkeysEnabled; }
+
+void onHotkey(LPARAM lParam) { carryOut(hotkeyAction(LOWORD(lParam))); }
+
+void scaleAction() {
+  if (isScaled()) {
+    stopScaling();
+  } else {
+    scaleForegroundWindow();
+  }
+}
+
+void delayedAction() {
+  if (isScaled()) {
+    stopScaling();
+  } else {
+    toggleDelayedScaling();
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <windows.h>
+
+// Alt+F11 scales or ends scaling; Ctrl+Alt+F11 arms or cancels a delayed
+// scaling, or ends scaling. A low-level keyboard hook stands in for a
+// shortcut another program holds and watches for Ctrl+Alt+Delete.
+bool registerHotkeys(bool enabled);  // false only when the hook cannot be installed
+bool unregisterHotkeys();
+bool removeKeyboardHook();
+bool hotkeysEnabledQuery();
+
+void onHotkey(LPARAM lParam);
+
+void scaleAction();
+void delayedAction();

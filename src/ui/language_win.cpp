@@ -1,0 +1,5 @@
+#include <windows.h>
+
+#include "ui/language.h"
+
+bool systemPrefersRussian() { return isRussianLanguageId(GetUserDefaultUILanguage()); }

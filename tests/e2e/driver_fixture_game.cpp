@@ -1,0 +1,43 @@
+#include "driver_fixture_game.h"
+
+#include <chrono>
+#include <vector>
+
+#include "driver_wait.h"
+#include "driver_windows.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::wstring fixtureArguments(const FixtureGameOptions& options) {
+  std::wstring arguments =
+      L"--client " + std::to_wstring(options.clientWidth) + L"x" +
+      std::to_wstring(options.clientHeight) + L" --at " + std::to_wstring(options.clientLeft) +
+      L"," + std::to_wstring(options.clientTop) + L" --title \"" + options.title + L"\"";
+  if (options.clipCursor) arguments += L" --clip";
+  return arguments;
+}
+
+}  // namespace
+
+FixtureGame startFixtureGame(const FixtureGameOptions& options) {
+  FixtureGame game;
+  game.process = startProcess(fixtureGamePath(), fixtureArguments(options), {});
+  if (game.process.handle == nullptr) return game;
+  waitFor(
+      [&] {
+        const std::vector<HWND> windows = topLevelWindows(game.process.id, L"FixtureGameWindow");
+        if (!windows.empty() && IsWindowVisible(windows.front())) game.window = windows.front();
+        return game.window != nullptr;
+      },
+      10s);
+  // Painted, and the show event (posted after ShowWindow) announced.
+  if (game.window != nullptr) WaitForInputIdle(game.process.handle, 5000);
+  return game;
+}
+
+bool stopFixtureGame(const FixtureGame& game) {
+  PostMessageW(game.window, WM_CLOSE, 0, 0);
+  return waitForExit(game.process, 10s).has_value();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "driver_process.h"
+
+// How to start fixture_game.exe; the client area's size and its position on the screen.
+struct FixtureGameOptions {
+  int clientWidth = 640;
+  int clientHeight = 480;
+  int clientLeft = 100;
+  int clientTop = 100;
+  std::wstring title = L"Fixture game";
+  bool clipCursor = false;
+};
+
+struct FixtureGame {
+  StartedProcess process;
+  HWND window = nullptr;  // null when the window did not appear in time
+};
+
+// Starts another instance and waits until its window is visible and it waits for input.
+FixtureGame startFixtureGame(const FixtureGameOptions& options = {});
+// Closes the window as a user would and waits for the process to end; true when it did.
+bool stopFixtureGame(const FixtureGame& game);

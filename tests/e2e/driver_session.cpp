@@ -1,0 +1,60 @@
+#include "driver_session.h"
+
+#include <windows.h>
+
+#include "driver_input.h"
+#include "driver_process.h"
+#include "driver_windows.h"
+
+namespace {
+
+std::wstring setAsidePath() { return installedStandinPath() + L".set-aside"; }
+
+class StandinEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    // The suite measures and captures in physical pixels.
+    SetProcessDPIAware();
+    restoreDesktop();
+    ASSERT_TRUE(CopyFileW(builtStandinPath().c_str(), installedStandinPath().c_str(), FALSE))
+        << "cannot install the magnification stand-in, error " << GetLastError();
+  }
+  void TearDown() override {
+    restoreDesktop();
+    DeleteFileW(installedStandinPath().c_str());
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const standinEnvironment =
+    ::testing::AddGlobalTestEnvironment(new StandinEnvironment);
+
+}  // namespace
+
+std::wstring installedStandinPath() {
+  wchar_t folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  return std::wstring(folder, length) + L"\\Magnification.dll";
+}
+
+ScopedStandinRemoval::ScopedStandinRemoval() {
+  removed = MoveFileExW(installedStandinPath().c_str(), setAsidePath().c_str(),
+                        MOVEFILE_REPLACE_EXISTING) != FALSE;
+  EXPECT_TRUE(removed) << "cannot set the magnification stand-in aside, error " << GetLastError();
+}
+
+ScopedStandinRemoval::~ScopedStandinRemoval() {
+  if (!removed) return;
+  EXPECT_TRUE(MoveFileExW(setAsidePath().c_str(), installedStandinPath().c_str(),
+                          MOVEFILE_REPLACE_EXISTING))
+      << "cannot put the magnification stand-in back, error " << GetLastError();
+}
+
+void restoreDesktop() {
+  releaseHeldKeys();
+  terminateTestProcesses();
+  ClipCursor(nullptr);
+  const HWND taskbar = findTaskbar();
+  if (taskbar != nullptr) ShowWindow(taskbar, SW_SHOW);
+}
+
+void E2eTest::TearDown() { restoreDesktop(); }

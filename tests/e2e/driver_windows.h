@@ -1,0 +1,36 @@
+#pragma once
+
+#include <windows.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/geometry_types.h"
+
+// What a test reads of a window from outside.
+struct WindowInfo {
+  HWND handle = nullptr;
+  Rect rect;  // window rectangle on the screen
+  bool visible = false;
+  bool topmost = false;
+};
+
+// Top-level windows of a process, hidden ones included; of one class when a name is given.
+std::vector<HWND> topLevelWindows(DWORD processId, const wchar_t* className = nullptr);
+
+HWND findMainWindow(DWORD processId);                      // class "PixelfoldMainWindow"
+std::vector<WindowInfo> backgroundBands(DWORD processId);  // class "PixelfoldBgWindow"
+std::vector<HWND> messageBoxes(DWORD processId);           // class "#32770"
+HWND findTaskbar();                                        // "Shell_TrayWnd"
+
+WindowInfo describeWindow(HWND window);
+std::wstring windowText(HWND window);
+std::wstring windowClassName(HWND window);
+Rect windowRect(HWND window);
+Rect clientRectOnScreen(HWND window);
+// The message of a message box: its static text control, id 0xFFFF.
+std::wstring messageBoxText(HWND box);
+
+Rect toRect(const RECT& rect);
+void PrintTo(const Rect& rect, std::ostream* out);

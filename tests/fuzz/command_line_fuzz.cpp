@@ -1,0 +1,80 @@
+// Feeds arbitrary bytes as the command line through the tokenizer and every
+// option applier, and stops at once when a guarantee of Parts 2.1 and 2.2
+// does not hold.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "options/option_appliers.h"
+#include "options/option_map.h"
+#include "options/screen_metrics.h"
+#include "options/text_ops.h"
+
+namespace {
+
+void require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "invariant broken: %s\n", what);
+  std::abort();
+}
+
+void checkOptionMap(const std::string& commandLine) {
+  require(commandLineText() == commandLine, "commandLineText keeps the text unchanged");
+  for (const auto& [name, value] : optionMap()) {
+    require(name.find(' ') == std::string::npos, "a name holds no space");
+    require(value.find(' ') == std::string::npos, "a value holds no space");
+    require(!startsWithChar(value, '-'), "a value never begins with -");
+    require(value.find('\0') == std::string::npos, "a value holds no NUL");
+    require(lowerText(value) == value, "a value is lower-case");
+  }
+}
+
+void checkSettings() {
+  const ScalingSettings& s = scalingSettings;
+  const Size desktop = desktopWindowSize();
+  require(!(s.alignLeft && s.alignRight), "alignLeft and alignRight");
+  require(!(s.alignTop && s.alignBottom), "alignTop and alignBottom");
+  require(!(s.cropAnchorLeft && s.cropAnchorRight), "cropAnchorLeft and cropAnchorRight");
+  require(!(s.cropAnchorTop && s.cropAnchorBottom), "cropAnchorTop and cropAnchorBottom");
+  const bool sizeGroup = s.cropWidth != 0 || s.cropHeight != 0;
+  const bool insetGroup =
+      s.cropLeft != 0 || s.cropTop != 0 || s.cropRight != 0 || s.cropBottom != 0;
+  require(!(sizeGroup && insetGroup), "at most one crop group is non-zero");
+  require(s.cropWidth <= desktop.width && s.cropHeight <= desktop.height,
+          "the crop size fits the desktop");
+  require(s.resizeWidth >= 0 && s.resizeHeight >= 0, "the resize size is not negative");
+  require(s.resizeWidth <= desktop.width && s.resizeHeight <= desktop.height,
+          "the resize size fits the desktop");
+  require(s.ratio >= 0.0, "ratio is not negative (nor NaN)");
+  require(s.maxRatio >= 0.0, "maxRatio is not negative (nor NaN)");
+  require((s.backgroundColor & 0xFF000000u) == 0, "the colour's top byte is 0");
+  require(s.backgroundEnabled || s.backgroundColor == 0, "no colour without a background");
+  require(startOptions.scaleDelayMs >= 0, "the delay is not negative");
+  require(startOptions.scaleAtStart || startOptions.scaleDelayMs == 500,
+          "the delay stays at its default without scale");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string commandLine(reinterpret_cast<const char*>(data), size);
+  scalingSettings = {};
+  startOptions = {};
+  parseCommandLine(commandLine);
+  checkOptionMap(commandLine);
+  (void)applyLocale();
+  applyBackground();
+  applyHotkeys();
+  applyRatio();
+  applyMaxRatio();
+  applyFractional();
+  applyResize();
+  applyCrop();
+  applyAlign();
+  applyClipCursor();
+  applyScale();
+  checkSettings();
+  return 0;
+}

@@ -1,0 +1,194 @@
+// A windowed "game" for the end-to-end tests: a plain overlapped window that shows the known
+// picture of fixture_pattern.h and announces its own window events as Windows would (Wine 8
+// does not generate them).
+//   fixture_game.exe [--client WxH] [--at X,Y] [--title NAME] [--clip]
+// --client and --at give the size and the screen position of the client area; --clip confines
+// the cursor to the client area once the window is shown, as some games do.
+
+#include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "fixture_pattern.h"
+
+namespace {
+
+struct FixtureOptions {
+  int clientWidth = 640;
+  int clientHeight = 480;
+  int clientLeft = 100;
+  int clientTop = 100;
+  std::wstring title = L"Fixture game";
+  bool clip = false;
+};
+
+struct FixtureWindow {
+  FixtureOptions options;
+  HBITMAP picture = nullptr;
+  SIZE pictureSize = {};
+  RECT lastWindowRect = {};
+};
+
+FixtureWindow fixture;
+
+constexpr UINT shownMessage = WM_APP + 1;
+constexpr DWORD eventGrace = 300;  // ms alive after WM_DESTROY so the destroy event is delivered
+
+bool parseOptions(FixtureOptions& options) {
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (arguments == nullptr) return false;
+  bool valid = true;
+  for (int i = 1; i < count && valid; ++i) {
+    const std::wstring name = arguments[i];
+    const wchar_t* value = i + 1 < count ? arguments[i + 1] : nullptr;
+    if (name == L"--clip") {
+      options.clip = true;
+    } else if (name == L"--client" && value != nullptr) {
+      valid = std::swscanf(value, L"%dx%d", &options.clientWidth, &options.clientHeight) == 2 &&
+              options.clientWidth > 0 && options.clientHeight > 0;
+      ++i;
+    } else if (name == L"--at" && value != nullptr) {
+      valid = std::swscanf(value, L"%d,%d", &options.clientLeft, &options.clientTop) == 2;
+      ++i;
+    } else if (name == L"--title" && value != nullptr) {
+      options.title = value;
+      ++i;
+    } else {
+      valid = false;
+    }
+  }
+  LocalFree(arguments);
+  return valid;
+}
+
+// The picture always covers the whole client area, also after someone resized the window.
+void ensurePicture(HDC dc, SIZE size) {
+  if (fixture.picture != nullptr && fixture.pictureSize.cx == size.cx &&
+      fixture.pictureSize.cy == size.cy) {
+    return;
+  }
+  if (fixture.picture != nullptr) DeleteObject(fixture.picture);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = size.cx;
+  info.bmiHeader.biHeight = -size.cy;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  fixture.picture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  fixture.pictureSize = size;
+  if (fixture.picture == nullptr) return;
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  for (int y = 0; y < size.cy; ++y) {
+    for (int x = 0; x < size.cx; ++x) pixels[y * size.cx + x] = fixturePatternPixel(x, y);
+  }
+}
+
+void paint(HWND window) {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(window, &paint);
+  RECT client;
+  GetClientRect(window, &client);
+  ensurePicture(dc, SIZE{client.right, client.bottom});
+  const HDC source = CreateCompatibleDC(dc);
+  const HGDIOBJ previous = SelectObject(source, fixture.picture);
+  BitBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+  SelectObject(source, previous);
+  DeleteDC(source);
+  EndPaint(window, &paint);
+}
+
+void clipCursorToClient(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  ClipCursor(&client);
+}
+
+void announce(DWORD event, HWND window) {
+  NotifyWinEvent(event, window, OBJID_WINDOW, CHILDID_SELF);
+}
+
+LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      GetWindowRect(window, &fixture.lastWindowRect);
+      return 0;
+    case WM_PAINT:
+      paint(window);
+      return 0;
+    case WM_SHOWWINDOW:
+      // The window is not visible yet while this message is handled.
+      if (wParam) PostMessageW(window, shownMessage, 0, 0);
+      break;
+    case shownMessage:
+      if (IsWindowVisible(window)) {
+        announce(EVENT_OBJECT_SHOW, window);
+        if (fixture.options.clip) clipCursorToClient(window);
+      }
+      return 0;
+    case WM_WINDOWPOSCHANGED: {
+      // Windows reports a location change only when the rectangle changed, not for z-order.
+      RECT rect;
+      GetWindowRect(window, &rect);
+      if (!EqualRect(&rect, &fixture.lastWindowRect)) {
+        fixture.lastWindowRect = rect;
+        announce(EVENT_OBJECT_LOCATIONCHANGE, window);
+      }
+      break;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) announce(EVENT_SYSTEM_FOREGROUND, window);
+      break;
+    case WM_DESTROY:
+      announce(EVENT_OBJECT_DESTROY, window);
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND createFixtureWindow(HINSTANCE instance, const FixtureOptions& options) {
+  WNDCLASSEXW windowClass = {};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = fixtureWindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = L"FixtureGameWindow";
+  if (RegisterClassExW(&windowClass) == 0) return nullptr;
+
+  constexpr DWORD style = WS_OVERLAPPEDWINDOW;
+  constexpr DWORD exStyle = 0;
+  RECT rect = {options.clientLeft, options.clientTop, options.clientLeft + options.clientWidth,
+               options.clientTop + options.clientHeight};
+  AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+  return CreateWindowExW(exStyle, windowClass.lpszClassName, options.title.c_str(), style,
+                         rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                         nullptr, nullptr, instance, nullptr);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // Sizes are physical pixels also when a test raises the DPI.
+  SetProcessDPIAware();
+  if (!parseOptions(fixture.options)) return 2;
+  const HWND window = createFixtureWindow(instance, fixture.options);
+  if (window == nullptr) return 1;
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  Sleep(eventGrace);
+  return 0;
+}

@@ -1,0 +1,83 @@
+// Stand-in for the Windows magnification library, which Wine lacks. It does not magnify: it
+// records every call so that a test can tell what the program asked for.
+//
+// Each call appends one line to the file named by the environment variable PIXELFOLD_MAG_LOG
+// (default: "magnification-calls.txt" in the temp folder), opened and closed per call so the
+// line is on disk before the call returns:
+//   <microseconds> <process id> MagInitialize
+//   <microseconds> <process id> MagUninitialize
+//   <microseconds> <process id> MagSetFullscreenTransform <factor> <x offset> <y offset>
+// <microseconds> is QueryPerformanceCounter in microseconds (system-wide); <factor> is printed
+// with %.9g, enough to give the float back exactly.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "qpc_microseconds.h"
+
+namespace {
+
+HINSTANCE dllInstance = nullptr;
+
+std::wstring logPath() {
+  wchar_t buffer[MAX_PATH];
+  const DWORD length = GetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", buffer, MAX_PATH);
+  if (length > 0 && length < MAX_PATH) return buffer;
+  const DWORD tempLength = GetTempPathW(MAX_PATH, buffer);
+  return std::wstring(buffer, tempLength) + L"magnification-calls.txt";
+}
+
+void record(const char* call) {
+  char line[160];
+  const int length =
+      std::snprintf(line, sizeof line, "%lld %lu %s\n", static_cast<long long>(qpcMicroseconds()),
+                    static_cast<unsigned long>(GetCurrentProcessId()), call);
+  const HANDLE file = CreateFileW(logPath().c_str(), FILE_APPEND_DATA,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, line, static_cast<DWORD>(length), &written, nullptr);
+  CloseHandle(file);
+}
+
+}  // namespace
+
+extern "C" {
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) dllInstance = instance;
+  return TRUE;
+}
+
+// The real library registers the magnifier control class here; the program's fallback path
+// creates a window of it, so a global class of that name must exist after this call.
+BOOL WINAPI MagInitialize() {
+  record("MagInitialize");
+  WNDCLASSEXW windowClass = {};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.style = CS_GLOBALCLASS;
+  windowClass.lpfnWndProc = DefWindowProcW;
+  windowClass.hInstance = dllInstance;
+  windowClass.lpszClassName = L"Magnifier";
+  RegisterClassExW(&windowClass);
+  return TRUE;
+}
+
+BOOL WINAPI MagUninitialize() {
+  record("MagUninitialize");
+  UnregisterClassW(L"Magnifier", dllInstance);
+  return TRUE;
+}
+
+BOOL WINAPI MagSetFullscreenTransform(float magLevel, int xOffset, int yOffset) {
+  char call[96];
+  std::snprintf(call, sizeof call, "MagSetFullscreenTransform %.9g %d %d",
+                static_cast<double>(magLevel), xOffset, yOffset);
+  record(call);
+  return TRUE;
+}
+
+}  // extern "C"

@@ -1,0 +1,45 @@
+#include "engine/scaling_rules.h"
+
+#include <gtest/gtest.h>
+
+TEST(ForegroundReaction, FollowsTargetAndVisibility) {
+  struct Case {
+    bool isTarget, fullyVisible, scaled;
+    ForegroundReaction expected;
+  };
+  const Case cases[] = {
+      {false, true, true, ForegroundReaction::Unscale},   // another window in front
+      {false, true, false, ForegroundReaction::Unscale},  // suspended: unscale again
+      {true, false, true, ForegroundReaction::Unscale},   // target partly covered
+      {true, false, false, ForegroundReaction::Unscale},
+      {true, true, true, ForegroundReaction::Reapply},
+      {true, true, false, ForegroundReaction::Scale},  // target back in front
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(foregroundReaction(c.isTarget, c.fullyVisible, c.scaled), c.expected)
+        << c.isTarget << c.fullyVisible << c.scaled;
+  }
+}
+
+TEST(LocationReaction, MoveBackAfterUnscaleIsNotAReasonToScale) {
+  struct Case {
+    bool normal, minimisedOrMaximised, scaled, atUnscalePlace;
+    LocationReaction expected;
+  };
+  const Case cases[] = {
+      {true, false, true, false, LocationReaction::Reapply},
+      // A scaled target never stands at the unscale place; scaling wins anyway.
+      {true, false, true, true, LocationReaction::Reapply},
+      {true, false, false, true, LocationReaction::Consume},
+      {true, false, false, false, LocationReaction::ScaleAgain},  // moved by the user
+      {false, true, true, false, LocationReaction::Suspend},
+      {false, true, false, true, LocationReaction::Suspend},
+      {false, false, true, false, LocationReaction::Ignore},
+      {false, false, false, true, LocationReaction::Ignore},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(locationReaction(c.normal, c.minimisedOrMaximised, c.scaled, c.atUnscalePlace),
+              c.expected)
+        << c.normal << c.minimisedOrMaximised << c.scaled << c.atUnscalePlace;
+  }
+}
