@@ -157,8 +157,7 @@ CropChoice parseCrop(const std::string& value, Size desktop) {
   return CropChoice{true, fields};
 }
 
-// The spec leaves a value without leading digits, and one past 32 bits, to
-// the implementer. A value with no number in it counts as no value, so it
+// A value with no number in it counts as no value, so it
 // waits the default 500 ms like an empty one; a number past 32 bits saturates
 // at 2147483647 ms, as strtol with a 32-bit long does; a negative number
 // (possible only behind a leading \v or \f, since "-" starts an option name)
