@@ -1,0 +1,148 @@
+// The benchmark: figures of pixelfold.exe, each against a yardstick program measured in the
+// same run, since absolute times and sizes on a shared machine say little. Run by
+// scripts/bench.sh, which answers the Linux-side readings (see linux_probe.h).
+//   benchmark.exe PROBE_FOLDER
+// Exit code 0 when every figure was measured, whether or not it meets its target.
+
+#include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench_table.h"
+#include "driver_fixture_game.h"
+#include "latency_bench.h"
+#include "resource_bench.h"
+
+namespace {
+
+struct Placement {
+  const char* name;
+  int clientLeft;
+  int clientTop;
+};
+
+// A 640x480 game is enlarged twice; at 100,100 the enlarged picture would leave the screen.
+constexpr Placement stays = {"stays", 600, 300};
+constexpr Placement moves = {"moves", 100, 100};
+
+// Blocks of scaler runs take turns, so that a slow spell of the machine hits both.
+constexpr int blocks = 2;
+constexpr int roundsPerBlock = 10;
+
+constexpr double latencyTarget = 1.5;
+constexpr long long memoryTargetKilobytes = 2048;
+
+std::optional<std::wstring> probeFolder() {
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (arguments == nullptr) return std::nullopt;
+  std::optional<std::wstring> folder;
+  if (count == 2) folder = arguments[1];
+  LocalFree(arguments);
+  return folder;
+}
+
+std::string format(const char* pattern, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+TableRow unmeasuredRow(const std::string& figure, const std::string& target) {
+  return {figure, "n/a", "n/a", "n/a", target, false};
+}
+
+FixtureGame startGame(const Placement& placement) {
+  return startFixtureGame({640, 480, placement.clientLeft, placement.clientTop, L"Benchmark game"});
+}
+
+void append(LatencyRun& total, const LatencyRun& block) {
+  total.microseconds.insert(total.microseconds.end(), block.microseconds.begin(),
+                            block.microseconds.end());
+  total.repeatedPresses += block.repeatedPresses;
+  total.complete = total.complete && block.complete;
+}
+
+TableRow latencyRow(const Placement& placement) {
+  std::fprintf(stderr, "benchmark: latency, game %s\n", placement.name);
+  const FixtureGame game = startGame(placement);
+  LatencyRun pixelfold{{}, 0, game.window != nullptr};
+  LatencyRun baseline{{}, 0, game.window != nullptr};
+  for (int block = 0; block < blocks && game.window != nullptr; ++block) {
+    append(pixelfold, measureLatency(pixelfoldPath(), game.window, roundsPerBlock));
+    append(baseline,
+           measureLatency(binDirectory() + L"\\baseline_scaler.exe", game.window, roundsPerBlock));
+  }
+  stopFixtureGame(game);
+  const double ours = median(pixelfold.microseconds) / 1000;
+  const double theirs = median(baseline.microseconds) / 1000;
+  std::fprintf(stderr,
+               "benchmark: %zu presses timed for pixelfold, %zu for the baseline, %d sent again\n",
+               pixelfold.microseconds.size(), baseline.microseconds.size(),
+               pixelfold.repeatedPresses + baseline.repeatedPresses);
+  TableRow row =
+      unmeasuredRow("latency, game " + std::string(placement.name) + " (median ms)", "<= 1.5");
+  row.pixelfold = format("%.2f", ours);
+  row.baseline = format("%.2f", theirs);
+  if (pixelfold.complete && baseline.complete && theirs > 0) {
+    row.comparison = format("%.2f", ours / theirs);
+    row.met = ours / theirs <= latencyTarget;
+  }
+  return row;
+}
+
+TableRow memoryRow(const ResourceFigures& figures) {
+  TableRow row = unmeasuredRow("resident memory while scaled (MB)", "<= +2 MB");
+  if (!figures.pixelfoldKilobytes || !figures.baselineKilobytes) return row;
+  const long long extra = *figures.pixelfoldKilobytes - *figures.baselineKilobytes;
+  row.pixelfold = format("%.1f", *figures.pixelfoldKilobytes / 1024.0);
+  row.baseline = format("%.1f", *figures.baselineKilobytes / 1024.0);
+  row.comparison = format("%+.1f MB", extra / 1024.0);
+  row.met = extra <= memoryTargetKilobytes;
+  return row;
+}
+
+TableRow idleRow(const char* state, const IdleCpu& cpu) {
+  TableRow row =
+      unmeasuredRow(std::string("CPU time over 30 s idle, ") + state + " (ms)", "<= bare window");
+  if (!cpu.pixelfold || !cpu.bare) return row;
+  row.pixelfold = std::to_string(*cpu.pixelfold);
+  row.baseline = std::to_string(*cpu.bare) + " (bare)";
+  row.comparison = format("%+.0f ms", static_cast<double>(*cpu.pixelfold - *cpu.bare));
+  row.met = *cpu.pixelfold <= *cpu.bare;
+  return row;
+}
+
+bool measured(const TableRow& row) { return row.comparison != "n/a"; }
+
+}  // namespace
+
+int main() {
+  // Window rectangles in physical pixels, as the scalers measure them.
+  SetProcessDPIAware();
+  const std::optional<std::wstring> folder = probeFolder();
+  if (!folder) {
+    std::fprintf(stderr, "usage: benchmark.exe PROBE_FOLDER\n");
+    return 2;
+  }
+  std::vector<TableRow> rows = {latencyRow(stays), latencyRow(moves)};
+
+  std::fprintf(stderr, "benchmark: memory and idle CPU\n");
+  const FixtureGame game = startGame(stays);
+  const ResourceFigures figures = measureResources(LinuxProbe{*folder}, game.window);
+  stopFixtureGame(game);
+  rows.push_back(memoryRow(figures));
+  rows.push_back(idleRow("not scaled", figures.notScaled));
+  rows.push_back(idleRow("scaled", figures.scaled));
+
+  printTable(rows);
+  for (const TableRow& row : rows) {
+    if (!measured(row)) return 1;
+  }
+  return 0;
+}

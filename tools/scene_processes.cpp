@@ -1,0 +1,74 @@
+#include "scene_processes.h"
+
+#include <thread>
+#include <vector>
+
+#include "driver_wait.h"
+#include "driver_windows.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Right after a focus change Wine re-reads the X keyboard state and drops a synthetic Alt
+// that is down at that moment, so a chord sent at once could lose its modifier.
+constexpr auto focusSettle = 300ms;
+
+void markFirstRunDone(const std::wstring& folder) {
+  const HANDLE marker = CreateFileW((folder + L"\\settings").c_str(), GENERIC_WRITE, 0, nullptr,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (marker != INVALID_HANDLE_VALUE) CloseHandle(marker);
+}
+
+}  // namespace
+
+StartedProcess startScaler(const std::wstring& path) {
+  const std::wstring folder = freshWorkingDirectory();
+  markFirstRunDone(folder);
+  const std::wstring log = folder + L"\\magnification-calls.txt";
+  // Programs started from now on inherit it; this one never loads the stand-in itself.
+  SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", log.c_str());
+  StartedProcess process = startProcess(path, {}, folder);
+  process.magnificationLog = log;
+  return process;
+}
+
+HWND waitForWindow(const StartedProcess& process, const wchar_t* className, bool mustBeVisible,
+                   std::chrono::milliseconds timeout) {
+  HWND found = nullptr;
+  waitFor(
+      [&] {
+        for (const HWND window : topLevelWindows(process.id, className)) {
+          if (!mustBeVisible || IsWindowVisible(window)) found = window;
+        }
+        return found != nullptr;
+      },
+      timeout);
+  return found;
+}
+
+bool bandsShown(const StartedProcess& scaler, const wchar_t* bandClass) {
+  int shown = 0;
+  for (const HWND band : topLevelWindows(scaler.id, bandClass)) {
+    if (IsWindowVisible(band)) ++shown;
+  }
+  return shown == 4;
+}
+
+bool waitUntilIdle(const StartedProcess& process) {
+  return WaitForInputIdle(process.handle, 10000) == 0;
+}
+
+bool bringToFront(HWND window) {
+  if (GetForegroundWindow() == window) return true;
+  SetForegroundWindow(window);
+  const bool inFront = waitFor([&] { return GetForegroundWindow() == window; }, 5s);
+  std::this_thread::sleep_for(focusSettle);
+  return inFront;
+}
+
+void endProcess(const StartedProcess& process) {
+  if (!isRunning(process)) return;
+  TerminateProcess(process.handle, 0);
+  WaitForSingleObject(process.handle, 5000);
+}

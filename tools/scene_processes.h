@@ -1,0 +1,31 @@
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include "driver_process.h"
+
+// The programs of a demo or benchmark scene: starting them, waiting for their windows, ending
+// them.
+
+// Starts pixelfold.exe, or a program that binds the same stand-in, without options in a fresh
+// folder where a first run is already marked, with its magnification record in that folder.
+StartedProcess startScaler(const std::wstring& path);
+
+// A top-level window of that class of the process (only a visible one when asked), or null
+// when none comes in time.
+HWND waitForWindow(const StartedProcess& process, const wchar_t* className, bool mustBeVisible,
+                   std::chrono::milliseconds timeout);
+
+// All four background bands of a scaler (windows of that class) are shown.
+bool bandsShown(const StartedProcess& scaler, const wchar_t* bandClass);
+
+// Waits until the process waits for input, so that what it sets up before its loop is done.
+bool waitUntilIdle(const StartedProcess& process);
+
+// Makes the window the foreground window and waits until that is so.
+bool bringToFront(HWND window);
+
+void endProcess(const StartedProcess& process);

@@ -1,0 +1,47 @@
+#include "shortcut_press.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <thread>
+
+#include "driver_input.h"
+#include "driver_wait.h"
+#include "qpc_microseconds.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int maxAttempts = 3;
+
+std::optional<RecordedCall> awaitCall(const StartedProcess& scaler, const std::string& function,
+                                      std::int64_t since) {
+  std::optional<RecordedCall> call;
+  waitFor(
+      [&] {
+        call = firstCallSince(readRecord(scaler.magnificationLog), function, since);
+        return call.has_value();
+      },
+      3s, 5ms);
+  return call;
+}
+
+}  // namespace
+
+std::optional<AnsweredPress> pressShortcutUntil(const StartedProcess& scaler,
+                                                const std::string& function) {
+  for (int attempt = 1; attempt <= maxAttempts; ++attempt) {
+    AnsweredPress press;
+    press.attempts = attempt;
+    press.pressedAt = qpcMicroseconds();
+    pressChord({VK_MENU}, VK_F11);
+    if (const auto call = awaitCall(scaler, function, press.pressedAt)) {
+      press.call = *call;
+      return press;
+    }
+    // Let Wine's keyboard state settle before the next try.
+    std::this_thread::sleep_for(500ms);
+  }
+  return std::nullopt;
+}
