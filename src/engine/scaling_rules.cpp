@@ -8,11 +8,12 @@ ForegroundReaction foregroundReaction(bool isTarget, bool clientFullyVisible, bo
 LocationReaction locationReaction(bool inNormalPlacement, bool minimisedOrMaximised, bool scaled,
                                   bool atPlaceUnscaleMovedTo) {
   if (inNormalPlacement) {
-    if (scaled) return LocationReaction::Reapply;
     // Without this, a game that had to be moved would be scaled again as
     // soon as it lost the foreground: the move back is a location change too.
+    // It is checked first because the event can arrive while the move is
+    // still under way, before the scaling is marked off.
     if (atPlaceUnscaleMovedTo) return LocationReaction::Consume;
-    return LocationReaction::ScaleAgain;
+    return scaled ? LocationReaction::Reapply : LocationReaction::ScaleAgain;
   }
   if (minimisedOrMaximised) return LocationReaction::Suspend;
   return LocationReaction::Ignore;

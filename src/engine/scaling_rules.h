@@ -16,6 +16,6 @@ enum class LocationReaction {
 };
 
 // atPlaceUnscaleMovedTo: the target stands exactly where taking the scaling
-// off moved it back to, and that move has not been seen yet.
+// off moved it back to, and that move has not been reported yet.
 LocationReaction locationReaction(bool inNormalPlacement, bool minimisedOrMaximised, bool scaled,
                                   bool atPlaceUnscaleMovedTo);

@@ -2,22 +2,27 @@
 
 #include "engine/window_metrics_win.h"
 
+namespace {
+// Moving the game must not activate it: moved back while another window
+// comes to the front, it would take the front back.
+constexpr UINT moveFlags = SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE;
+}  // namespace
+
 bool moveClientTo(HWND window, Point clientTopLeft) {
   const Point origin = windowOrigin(window);
   const Rect client = clientRectOnScreen(window);
   return SetWindowPos(window, nullptr, origin.x + clientTopLeft.x - client.left,
-                      origin.y + clientTopLeft.y - client.top, 0, 0,
-                      SWP_NOZORDER | SWP_NOSIZE) != FALSE;
+                      origin.y + clientTopLeft.y - client.top, 0, 0, moveFlags) != FALSE;
 }
 
 void moveWindowTo(HWND window, Point topLeft) {
-  SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+  SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, moveFlags);
 }
 
 void resizeClientTo(HWND window, int width, int height) {
   const Size frame = frameSize(window);
   SetWindowPos(window, nullptr, 0, 0, width + frame.width, height + frame.height,
-               SWP_NOZORDER | SWP_NOMOVE);
+               SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
 bool isInNormalPlacement(HWND window) {

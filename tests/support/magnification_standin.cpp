@@ -9,12 +9,16 @@
 //   <microseconds> <process id> MagSetFullscreenTransform <factor> <x offset> <y offset>
 // <microseconds> is QueryPerformanceCounter in microseconds (system-wide); <factor> is printed
 // with %.9g, enough to give the float back exactly.
+//
+// Loaded into the program under test, it also makes up for a gap of Wine in window-event
+// hooks (event_hook_shim.h).
 
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 
+#include "event_hook_shim.h"
 #include "qpc_microseconds.h"
 
 namespace {
@@ -48,7 +52,10 @@ void record(const char* call) {
 extern "C" {
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) dllInstance = instance;
+  if (reason == DLL_PROCESS_ATTACH) {
+    dllInstance = instance;
+    widenEventHooksOfProgram();
+  }
   return TRUE;
 }
 

@@ -28,8 +28,8 @@ TEST(LocationReaction, MoveBackAfterUnscaleIsNotAReasonToScale) {
   };
   const Case cases[] = {
       {true, false, true, false, LocationReaction::Reapply},
-      // A scaled target never stands at the unscale place; scaling wins anyway.
-      {true, false, true, true, LocationReaction::Reapply},
+      // The move back reported while taking the scaling off is still running.
+      {true, false, true, true, LocationReaction::Consume},
       {true, false, false, true, LocationReaction::Consume},
       {true, false, false, false, LocationReaction::ScaleAgain},  // moved by the user
       {false, true, true, false, LocationReaction::Suspend},
