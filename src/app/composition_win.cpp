@@ -1,7 +1,7 @@
 #include "app/composition_win.h"
 
-#include <windows.h>
 #include <dwmapi.h>
+#include <windows.h>
 
 #include "engine/magnification_win.h"
 

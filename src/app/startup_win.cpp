@@ -42,7 +42,8 @@ void applyRemainingOptions() {
   applyAlign();
   applyClipCursor();
   applyScale();
-  if (startOptions.scaleAtStart) armDelayedScaling(static_cast<unsigned>(startOptions.scaleDelayMs));
+  if (startOptions.scaleAtStart)
+    armDelayedScaling(static_cast<unsigned>(startOptions.scaleDelayMs));
 }
 
 void markFirstRun() {

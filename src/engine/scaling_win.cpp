@@ -27,9 +27,23 @@ struct ScalingState {
   std::optional<HWND> taskbarWindow;  // looked up once, even when not found
   // Where unscale moved the target back to, until that move is reported.
   std::optional<Point> movedBackTo;
+  // A layout is being applied. Moving another thread's window waits for it,
+  // and the events of that very move can be delivered meanwhile; the move
+  // back when the scaling is taken off is recognised by movedBackTo instead.
+  bool changing = false;
 };
 
 ScalingState state;
+
+// Marks the application of a layout for as long as it runs; the reactions
+// leave the events of our own moves and activation to it.
+struct ChangeInProgress {
+  bool outer = !state.changing;
+  ChangeInProgress() { state.changing = true; }
+  ~ChangeInProgress() {
+    if (outer) state.changing = false;
+  }
+};
 
 HWND taskbar() {
   if (!state.taskbarWindow) state.taskbarWindow = FindWindowW(L"Shell_TrayWnd", nullptr);
@@ -54,6 +68,7 @@ bool atPlaceUnscaleMovedTo() {
 }  // namespace
 
 void scaleWindow(HWND window) {
+  const ChangeInProgress change;
   cancelDelayedScaling();
   if (!isEligibleTarget(window)) return;
   if (!compositionAvailable()) {
@@ -81,6 +96,7 @@ void scaleForegroundWindow() {
 }
 
 void applyScaling(HWND window) {
+  const ChangeInProgress change;
   const Rect client = clientRectOnScreen(window);
   ScaleLayout layout = planLayout(primaryScreenSize(), workArea(), client, scalingSettings);
   if (layout.factor == 0.0) return;
@@ -102,7 +118,8 @@ void unscale() {
   hideBackground();
   if (state.taskbarHidden) {
     state.taskbarHidden = false;
-    ShowWindow(taskbar(), SW_SHOW);
+    // Shown without activation, which would take the keyboard from the game.
+    ShowWindow(taskbar(), SW_SHOWNA);
   }
   // Taken before anything moves, so the pointer stays over the same spot.
   const Point cursorOffset = cursorOffsetInClient(state.target);
@@ -123,6 +140,7 @@ bool isScaled() { return state.scaled; }
 HWND scalingTarget() { return state.target; }
 
 void onForegroundChanged(HWND window) {
+  if (state.changing) return;
   const bool isTarget = window == state.target;
   switch (foregroundReaction(isTarget, isTarget && clientFullyVisible(window), state.scaled)) {
     case ForegroundReaction::Unscale:
@@ -138,6 +156,7 @@ void onForegroundChanged(HWND window) {
 }
 
 void onTargetLocationChanged() {
+  if (state.changing) return;
   const HWND target = state.target;
   const bool minimisedOrMaximised = IsIconic(target) || isMaximised(target);
   switch (locationReaction(isInNormalPlacement(target), minimisedOrMaximised, state.scaled,

@@ -25,13 +25,11 @@ bool isTargetItself(HWND window, LONG childId) {
   return window == scalingTarget() && childId == CHILDID_SELF;
 }
 
-void CALLBACK onLocationEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG childId, DWORD,
-                              DWORD) {
+void CALLBACK onLocationEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG childId, DWORD, DWORD) {
   if (isTargetItself(window, childId)) onTargetLocationChanged();
 }
 
-void CALLBACK onDestroyEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG childId, DWORD,
-                             DWORD) {
+void CALLBACK onDestroyEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG childId, DWORD, DWORD) {
   if (isTargetItself(window, childId)) onTargetDestroyed();
 }
 
@@ -78,9 +76,7 @@ void startTracking(HWND window) {
   hooks.scalingMode = true;
 }
 
-bool trackingComplete() {
-  return hooks.locationHook && hooks.destroyHook && hooks.foregroundHook;
-}
+bool trackingComplete() { return hooks.locationHook && hooks.destroyHook && hooks.foregroundHook; }
 
 void endScalingMode() {
   removeEventHook(hooks.locationHook);

@@ -71,7 +71,10 @@ StartedProcess startProcess(const std::wstring& path, const std::wstring& argume
 }
 
 StartedProcess startPixelfold(const std::wstring& options) {
-  const std::wstring folder = freshWorkingDirectory();
+  return startPixelfoldIn(freshWorkingDirectory(), options);
+}
+
+StartedProcess startPixelfoldIn(const std::wstring& folder, const std::wstring& options) {
   const std::wstring log = folder + L"\\magnification-calls.txt";
   // Inherited by the child; the tests run one at a time.
   SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", log.c_str());

@@ -32,6 +32,8 @@ std::wstring freshWorkingDirectory();
 // Starts the program in a fresh working directory with its magnification record there.
 // The handle is null when the process could not be started.
 StartedProcess startPixelfold(const std::wstring& options);
+// The same in a folder of the caller's.
+StartedProcess startPixelfoldIn(const std::wstring& workingDirectory, const std::wstring& options);
 StartedProcess startProcess(const std::wstring& path, const std::wstring& arguments,
                             const std::wstring& workingDirectory);
 

@@ -92,3 +92,7 @@ Rect toRect(const RECT& rect) { return Rect{rect.left, rect.top, rect.right, rec
 void PrintTo(const Rect& rect, std::ostream* out) {
   *out << "(" << rect.left << ", " << rect.top << ")-(" << rect.right << ", " << rect.bottom << ")";
 }
+
+void PrintTo(const Point& point, std::ostream* out) {
+  *out << "(" << point.x << ", " << point.y << ")";
+}

@@ -16,7 +16,8 @@ struct WindowInfo {
   bool topmost = false;
 };
 
-// Top-level windows of a process, hidden ones included; of one class when a name is given.
+// Top-level windows of a process, hidden ones included, in z-order from the top (as EnumWindows
+// gives them); of one class when a name is given.
 std::vector<HWND> topLevelWindows(DWORD processId, const wchar_t* className = nullptr);
 
 HWND findMainWindow(DWORD processId);                      // class "PixelfoldMainWindow"
@@ -34,3 +35,4 @@ std::wstring messageBoxText(HWND box);
 
 Rect toRect(const RECT& rect);
 void PrintTo(const Rect& rect, std::ostream* out);
+void PrintTo(const Point& point, std::ostream* out);

@@ -41,7 +41,7 @@ TEST(KeyReleaseAction, StandsInForFailedShortcutsAndSeesCtrlAltDelete) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(keyReleaseAction(c.key, c.scaleFailed, c.delayedFailed), c.expected)
-        << c.key.virtualKey << c.key.altDown << c.key.ctrlDown << c.key.deleteDown
-        << c.scaleFailed << c.delayedFailed;
+        << c.key.virtualKey << c.key.altDown << c.key.ctrlDown << c.key.deleteDown << c.scaleFailed
+        << c.delayedFailed;
   }
 }

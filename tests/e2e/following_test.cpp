@@ -1,0 +1,186 @@
+// Following a scaled game: it moves, another window comes to the front, it is minimised or
+// maximised and restored, it is closed. The game announces its own window events, as the
+// window manager of Windows would (Wine's does not).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "driver_fixture_game.h"
+#include "driver_lifecycle.h"
+#include "driver_scaling.h"
+#include "driver_windows.h"
+#include "worked_layouts.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class FollowingTest : public LifecycleTest {
+ protected:
+  // Another window comes to the foreground, as a freshly started one does.
+  void bringOtherWindowToFront() {
+    other = startFixtureGame(otherWindow);
+    ASSERT_NE(other.window, nullptr);
+  }
+
+  FixtureGame other;
+};
+
+// Clear of the other window, and fits where it is: factor 2, the source area from 540,320.
+constexpr Point fittingPlace{700, 350};
+const ExpectedScaling scaledAtFittingPlace{
+    2, {540, 320}, {700, 350, 1340, 830}, {700, 350, 1340, 830}};
+
+struct DragCase {
+  const char* name;
+  Point clientTo;
+  ExpectedScaling expected;
+};
+
+void PrintTo(const DragCase& drag, std::ostream* out) { *out << drag.name; }
+
+class DraggedGame : public FollowingTest, public testing::WithParamInterface<DragCase> {};
+
+TEST_P(DraggedGame, IsLaidOutAgainWhereItWasDropped) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
+  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(staysInPlace.expected));
+
+  dragClientTo(game.window, GetParam().clientTo);
+  EXPECT_TRUE(becomesScaled(GetParam().expected)) << state();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Following, DraggedGame,
+    testing::Values(DragCase{"FitsThere", fittingPlace, scaledAtFittingPlace},
+                    // Left of the left margin: moved back to the corner.
+                    DragCase{"NearTheCorner", {50, 50}, movedToFit.expected},
+                    // Reaching under the taskbar, out of the work area: moved to the corner.
+                    DragCase{"UnderTheTaskbar", {600, 600}, movedToFit.expected}),
+    [](const testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+
+class SuspendedGame : public FollowingTest, public testing::WithParamInterface<WorkedLayout> {};
+
+TEST_P(SuspendedGame, IsPutBackWhileAnotherWindowIsInFrontAndScaledWhenInFrontAgain) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(GetParam().game));
+  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(GetParam().expected));
+
+  ASSERT_NO_FATAL_FAILURE(bringOtherWindowToFront());
+  ASSERT_TRUE(becomesUnscaled()) << state();
+  EXPECT_EQ(GetForegroundWindow(), other.window) << "the game took the foreground back";
+
+  // Scaling mode outlives the suspension.
+  SetForegroundWindow(game.window);
+  EXPECT_TRUE(becomesScaled(GetParam().expected)) << state();
+}
+
+INSTANTIATE_TEST_SUITE_P(Following, SuspendedGame, testing::Values(staysInPlace, movedToFit),
+                         [](const testing::TestParamInfo<WorkedLayout>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Taking the scaling off moves the game back, which is a location change of the game too.
+TEST_F(FollowingTest, GameMovedBackWhenSuspendedIsNotScaledAgainForThatMove) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
+  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
+
+  ASSERT_NO_FATAL_FAILURE(bringOtherWindowToFront());
+  ASSERT_TRUE(becomesUnscaled()) << state();
+  const size_t calls = callCount();
+  EXPECT_TRUE(holdsThroughout(
+      [&] { return callCount() == calls && looksUnscaled(pixelfold, game.window, gameOrigin); },
+      2s))
+      << state();
+  EXPECT_EQ(GetForegroundWindow(), other.window) << "the game took the foreground back";
+
+  SetForegroundWindow(game.window);
+  EXPECT_TRUE(becomesScaled(movedToFit.expected)) << state();
+}
+
+TEST_F(FollowingTest, SuspendedGameMovedByTheUserIsScaledAgainWhereItWasDropped) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
+  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
+  ASSERT_NO_FATAL_FAILURE(bringOtherWindowToFront());
+  ASSERT_TRUE(becomesUnscaled()) << state();
+
+  dragClientTo(game.window, fittingPlace);
+  EXPECT_TRUE(becomesScaled(scaledAtFittingPlace)) << state();
+}
+
+struct PlacementCase {
+  const char* name;
+  int showCommand;
+};
+
+void PrintTo(const PlacementCase& placement, std::ostream* out) { *out << placement.name; }
+
+class GameOutOfNormalPlacement : public FollowingTest,
+                                 public testing::WithParamInterface<PlacementCase> {};
+
+// Wine gives the current rectangle as the normal placement of another process's window, so
+// there a minimised or maximised game looks to the program as if it were in normal placement.
+// The decision itself is checked by the unit tests of the scaling rules.
+bool normalPlacementReported(HWND window) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  RECT current{};
+  return GetWindowPlacement(window, &placement) && GetWindowRect(window, &current) &&
+         !EqualRect(&placement.rcNormalPosition, &current);
+}
+
+TEST_P(GameOutOfNormalPlacement, IsSuspendedUntilRestored) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
+  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(staysInPlace.expected));
+
+  ShowWindow(game.window, GetParam().showCommand);
+  if (!normalPlacementReported(game.window)) {
+    GTEST_SKIP() << "Wine reports the current rectangle as the normal placement of another "
+                    "process's window";
+  }
+  // Taking the scaling off leaves a minimised or maximised game where it is.
+  const Point placed = topLeft(windowRect(game.window));
+  ASSERT_TRUE(waitFor([&] { return looksUnscaled(pixelfold, game.window, placed); }, 5s))
+      << state();
+
+  ShowWindow(game.window, SW_RESTORE);
+  ASSERT_TRUE(becomesScaled(staysInPlace.expected)) << state();
+  // The foreground is followed again.
+  ASSERT_NO_FATAL_FAILURE(bringOtherWindowToFront());
+  EXPECT_TRUE(becomesUnscaled()) << state();
+}
+
+INSTANTIATE_TEST_SUITE_P(Following, GameOutOfNormalPlacement,
+                         testing::Values(PlacementCase{"Minimised", SW_MINIMIZE},
+                                         PlacementCase{"Maximised", SW_MAXIMIZE}),
+                         [](const testing::TestParamInfo<PlacementCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The other window taken as the next game, dragged to a place where it fits too.
+const ExpectedScaling otherWindowDragged{
+    4, {1320, 585}, {1400, 600, 1720, 840}, {1400, 600, 1720, 840}};
+
+TEST_F(FollowingTest, ClosedGameEndsScalingMode) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
+  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
+
+  ASSERT_TRUE(stopFixtureGame(game));
+  ASSERT_TRUE(waitFor([&] { return nothingScaled(pixelfold); }, 5s)) << state();
+
+  const size_t calls = callCount();
+  ASSERT_NO_FATAL_FAILURE(startGame(otherWindow));
+  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, 1s)) << state();
+  // A new scaling follows the new game, not the closed one.
+  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(otherWindowScaled));
+  dragClientTo(game.window, {1400, 600});
+  EXPECT_TRUE(becomesScaled(otherWindowDragged)) << state();
+}
+
+}  // namespace

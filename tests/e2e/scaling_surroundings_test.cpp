@@ -1,0 +1,135 @@
+// What a scaling changes around the game, and how the end of it puts the desktop back: the
+// magnification, the bands, the game's position and the taskbar.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "driver_fixture_game.h"
+#include "driver_magnification.h"
+#include "driver_scaling.h"
+#include "driver_session.h"
+#include "driver_wait.h"
+#include "driver_windows.h"
+#include "worked_layouts.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+bool taskbarShown() { return IsWindowVisible(findTaskbar()) != FALSE; }
+
+bool anyBandShown(const StartedProcess& pixelfold) {
+  const std::vector<WindowInfo> bands = backgroundBands(pixelfold.id);
+  return std::any_of(bands.begin(), bands.end(),
+                     [](const WindowInfo& band) { return band.visible; });
+}
+
+size_t countOf(const std::vector<MagCall>& calls, MagFunction function) {
+  return static_cast<size_t>(std::count_if(
+      calls.begin(), calls.end(), [&](const MagCall& call) { return call.function == function; }));
+}
+
+class ScalingEnd : public E2eTest, public testing::WithParamInterface<WorkedLayout> {};
+
+TEST_P(ScalingEnd, ScaleHotkeyAgainPutsTheDesktopBack) {
+  const WorkedLayout& layout = GetParam();
+  ASSERT_EQ(currentWorkArea(), workedWorkArea);
+  const StartedProcess pixelfold = startPixelfoldForScaling(layout.options);
+  ASSERT_TRUE(waitUntilIdle(pixelfold));
+  const FixtureGame game = startFixtureGame(layout.game);
+  ASSERT_NE(game.window, nullptr);
+  const Point origin = topLeft(windowRect(game.window));
+  pressScaleHotkeySettled();
+  ASSERT_TRUE(waitFor([&] { return looksScaled(pixelfold, game.window, layout.expected); }, 5s));
+  EXPECT_EQ(taskbarShown(), !layout.hidesTaskbar);
+
+  pressScaleHotkeySettled();
+  EXPECT_TRUE(waitFor([&] { return looksUnscaled(pixelfold, game.window, origin); }, 5s));
+  EXPECT_FALSE(anyBandShown(pixelfold));
+  EXPECT_EQ(topLeft(windowRect(game.window)), origin);
+  EXPECT_TRUE(taskbarShown());
+  EXPECT_EQ(cursorClip(), virtualScreen());
+  const std::vector<MagCall> calls = readMagCalls(pixelfold.magnificationLog);
+  if (layout.expected.factor == 1) {
+    EXPECT_TRUE(calls.empty()) << "the magnification was never on, so it is not switched off";
+  } else {
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().function, MagFunction::uninitialize);
+    EXPECT_EQ(countOf(calls, MagFunction::uninitialize), 1u);
+    EXPECT_EQ(countOf(calls, MagFunction::initialize), 1u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scaling, ScalingEnd,
+                         testing::Values(staysInPlace, movedToFit, factorOne, overTaskbar),
+                         [](const testing::TestParamInfo<WorkedLayout>& info) {
+                           return std::string(info.param.name);
+                         });
+
+class ScalingSurroundings : public E2eTest {};
+
+// Each scaling hides the taskbar anew, and each way of ending it shows it again.
+TEST_F(ScalingSurroundings, TaskbarIsHiddenByEveryScalingAndShownByEveryEnd) {
+  const StartedProcess pixelfold = startPixelfoldForScaling(overTaskbar.options);
+  ASSERT_TRUE(waitUntilIdle(pixelfold));
+  const FixtureGame game = startFixtureGame(overTaskbar.game);
+  ASSERT_NE(game.window, nullptr);
+  const Point origin = topLeft(windowRect(game.window));
+  const auto scaleAndEnd = [&](std::initializer_list<WORD> endingModifiers) {
+    pressScaleHotkeySettled();
+    ASSERT_TRUE(
+        waitFor([&] { return looksScaled(pixelfold, game.window, overTaskbar.expected); }, 5s));
+    EXPECT_FALSE(taskbarShown());
+    pressChordSettled(endingModifiers, VK_F11);
+    ASSERT_TRUE(waitFor([&] { return looksUnscaled(pixelfold, game.window, origin); }, 5s));
+    EXPECT_TRUE(taskbarShown());
+  };
+  scaleAndEnd({VK_MENU});
+  scaleAndEnd({VK_CONTROL, VK_MENU});  // the delayed-scaling shortcut ends a scaling too
+}
+
+Size clientSize(HWND window) {
+  const Rect client = clientRectOnScreen(window);
+  return {width(client), height(client)};
+}
+
+void resizeClient(HWND window, Size size) {
+  const Rect frame = windowRect(window);
+  const Rect client = clientRectOnScreen(window);
+  SetWindowPos(window, nullptr, 0, 0, width(frame) - width(client) + size.width,
+               height(frame) - height(client) + size.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Without background and at ratio 1 nothing would change on the screen, so a request only
+// resizes the game, which shows that it was handled. The second request is handled after the
+// whole of the first, and would end a scaling that the first had started.
+TEST_F(ScalingSurroundings, NoBackgroundAtRatioOneOnlyResizes) {
+  const StartedProcess pixelfold = startPixelfoldForScaling(L"-bg none -ratio 1 -rs 800x600");
+  ASSERT_TRUE(waitUntilIdle(pixelfold));
+  const FixtureGame game = startFixtureGame(movedToFit.game);
+  ASSERT_NE(game.window, nullptr);
+  const Point clientOrigin = topLeft(clientRectOnScreen(game.window));
+  const Size resized{800, 600};
+  for (int request = 0; request < 2; ++request) {
+    resizeClient(game.window, {640, 480});
+    ASSERT_TRUE(waitFor([&] { return clientSize(game.window) == Size{640, 480}; }, 5s));
+    pressScaleHotkeySettled();
+    ASSERT_TRUE(waitFor([&] { return clientSize(game.window) == resized; }, 5s)) << request;
+  }
+  EXPECT_EQ(topLeft(clientRectOnScreen(game.window)), clientOrigin);
+  EXPECT_TRUE(readMagCalls(pixelfold.magnificationLog).empty());
+  for (const WindowInfo& band : backgroundBands(pixelfold.id)) {
+    EXPECT_FALSE(band.visible);
+    EXPECT_EQ(band.rect, Rect{}) << "placed";
+  }
+  EXPECT_TRUE(taskbarShown());
+  EXPECT_EQ(cursorClip(), virtualScreen());
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The shortcuts as a user presses them: Alt+F11, the delayed scaling of Ctrl+Alt+F11 and of
+// the start option, the keyboard hook standing in for a shortcut another program holds,
+// Ctrl+Alt+Delete, and no shortcuts at all.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "driver_fixture_game.h"
+#include "driver_input.h"
+#include "driver_lifecycle.h"
+#include "driver_scaling.h"
+#include "driver_windows.h"
+#include "worked_layouts.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::chrono::milliseconds timeLeftUntil(Clock::time_point moment) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(moment - Clock::now());
+}
+
+class ShortcutTest : public LifecycleTest {
+ protected:
+  // Nothing reacts to the foreground any more: the game in front again is not scaled.
+  void expectScalingModeEnded(std::chrono::milliseconds observation) {
+    const size_t calls = callCount();
+    const FixtureGame other = startFixtureGame(otherWindow);
+    ASSERT_NE(other.window, nullptr);
+    SetForegroundWindow(game.window);
+    EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, observation)) << state();
+  }
+};
+
+// The delay is 5 seconds. The 3 and 8 seconds below are bounds of observation and waiting,
+// wide enough for a loaded machine; they do not measure the delay.
+constexpr auto surelyNotYet = 3s;
+constexpr auto surelyDone = 8s;
+
+TEST_F(ShortcutTest, DelayedScalingTakesTheWindowInFrontWhenTheTimeIsUp) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
+  settleBeforeChord();
+  pressChord({VK_CONTROL, VK_MENU}, VK_F11);
+  const Clock::time_point pressed = Clock::now();
+  // Not the window in front at the press: the one in front when the time is up.
+  const FixtureGame other = startFixtureGame(otherWindow);
+  ASSERT_NE(other.window, nullptr);
+
+  EXPECT_TRUE(
+      holdsThroughout([&] { return callCount() == 0; }, timeLeftUntil(pressed + surelyNotYet)));
+  EXPECT_TRUE(waitFor([&] { return looksScaled(pixelfold, other.window, otherWindowScaled); },
+                      timeLeftUntil(pressed + surelyDone)))
+      << describeScaling(pixelfold, other.window);
+  EXPECT_EQ(topLeft(windowRect(game.window)), gameOrigin);
+}
+
+TEST_F(ShortcutTest, DelayedScalingPressedAgainIsCancelled) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
+  settleBeforeChord();
+  pressChord({VK_CONTROL, VK_MENU}, VK_F11);
+  pressChord({VK_CONTROL, VK_MENU}, VK_F11);
+
+  // Well past the moment the first press would have scaled.
+  EXPECT_TRUE(holdsThroughout([&] { return callCount() == 0; }, 7s)) << state();
+  EXPECT_TRUE(isRunning(pixelfold));
+}
+
+struct OptionCase {
+  const char* name;
+  const wchar_t* options;
+};
+
+void PrintTo(const OptionCase& option, std::ostream* out) { *out << option.name; }
+
+class ScaleOption : public ShortcutTest, public testing::WithParamInterface<OptionCase> {};
+
+TEST_P(ScaleOption, ScalesTheWindowInFrontAfterStart) {
+  ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
+  ASSERT_NO_FATAL_FAILURE(startProgram(GetParam().options));
+  EXPECT_TRUE(
+      waitFor([&] { return looksScaled(pixelfold, game.window, staysInPlace.expected); }, 10s))
+      << state();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shortcuts, ScaleOption,
+                         testing::Values(OptionCase{"DefaultDelay", L"-scale"},
+                                         OptionCase{"GivenDelay", L"-scale 900"}),
+                         [](const testing::TestParamInfo<OptionCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+struct EndingCase {
+  const char* name;
+  bool withCtrl;  // Ctrl+Alt+F11 rather than Alt+F11
+  // Long enough to see that the shortcut armed no delayed scaling either.
+  std::chrono::milliseconds observation;
+};
+
+void PrintTo(const EndingCase& ending, std::ostream* out) { *out << ending.name; }
+
+class EndingShortcut : public ShortcutTest, public testing::WithParamInterface<EndingCase> {};
+
+TEST_P(EndingShortcut, EndsScalingAndScalingMode) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
+  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
+  settleBeforeChord();
+  if (GetParam().withCtrl) {
+    pressChord({VK_CONTROL, VK_MENU}, VK_F11);
+  } else {
+    pressChord({VK_MENU}, VK_F11);
+  }
+  ASSERT_TRUE(becomesUnscaled()) << state();
+  ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(GetParam().observation));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shortcuts, EndingShortcut,
+                         testing::Values(EndingCase{"AltF11", false, 1s},
+                                         EndingCase{"CtrlAltF11", true, 6500ms}),
+                         [](const testing::TestParamInfo<EndingCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(ShortcutTest, HookActsOnF11ReleasedWithAltWhenAnotherProgramHoldsAltF11) {
+  const ScopedHotkey held(1, MOD_ALT | MOD_NOREPEAT, VK_F11);
+  ASSERT_TRUE(held.registered);
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
+  settleBeforeChord();
+
+  // Alt let go before F11: the press reaches the holder, the release is no shortcut.
+  pressChordReleasingModifiersFirst({VK_MENU}, VK_F11);
+  ASSERT_TRUE(waitForOwnHotkey(held.id, 5s));
+  EXPECT_TRUE(holdsThroughout([&] { return callCount() == 0; }, 1s));
+
+  pressChord({VK_MENU}, VK_F11);
+  EXPECT_TRUE(becomesScaled(staysInPlace.expected)) << state();
+}
+
+struct HeldKeysCase {
+  const char* name;
+  std::vector<KeyStroke> keysDown;
+  bool endsScaling;
+};
+
+void PrintTo(const HeldKeysCase& held, std::ostream* out) { *out << held.name; }
+
+class KeysHeldWhileReleasingAnother : public ShortcutTest,
+                                      public testing::WithParamInterface<HeldKeysCase> {};
+
+TEST_P(KeysHeldWhileReleasingAnother, EndScalingOnlyForCtrlAltDelete) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
+  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
+  settleBeforeChord();
+
+  sendKeyStrokes(GetParam().keysDown);
+  pressKey('A');
+  releaseHeldKeys();
+  if (GetParam().endsScaling) {
+    ASSERT_TRUE(becomesUnscaled()) << state();
+    ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(1s));
+  } else {
+    EXPECT_TRUE(holdsThroughout(
+        [&] { return looksScaled(pixelfold, game.window, movedToFit.expected); }, 1s))
+        << state();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shortcuts, KeysHeldWhileReleasingAnother,
+    testing::Values(HeldKeysCase{"CtrlAltDelete", {{VK_CONTROL}, {VK_MENU}, {VK_DELETE}}, true},
+                    HeldKeysCase{"CtrlAlt", {{VK_CONTROL}, {VK_MENU}}, false},
+                    HeldKeysCase{"AltDelete", {{VK_MENU}, {VK_DELETE}}, false},
+                    HeldKeysCase{"CtrlDelete", {{VK_CONTROL}, {VK_DELETE}}, false}),
+    [](const testing::TestParamInfo<HeldKeysCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ShortcutTest, NoHotkeysOptionLeavesBothShortcutsToOthers) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L"-nohk"));
+  ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
+  const ScopedHotkey scale(1, MOD_ALT | MOD_NOREPEAT, VK_F11);
+  const ScopedHotkey delayed(2, MOD_CONTROL | MOD_ALT | MOD_NOREPEAT, VK_F11);
+  EXPECT_TRUE(scale.registered);
+  EXPECT_TRUE(delayed.registered);
+  settleBeforeChord();
+
+  pressChord({VK_MENU}, VK_F11);
+  ASSERT_TRUE(waitForOwnHotkey(scale.id, 5s));
+  // Nor does a keyboard hook stand in for the shortcut on its release.
+  EXPECT_TRUE(holdsThroughout([&] { return callCount() == 0; }, 1s));
+}
+
+TEST_F(ShortcutTest, NoHotkeysOptionWatchesNoKeys) {
+  ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
+  ASSERT_NO_FATAL_FAILURE(startProgram(L"-nohk -scale"));
+  ASSERT_TRUE(becomesScaled(staysInPlace.expected)) << state();
+  // Shows that the keys came through with Ctrl and Alt held.
+  const ScopedHotkey letter(3, MOD_CONTROL | MOD_ALT, 'A');
+  ASSERT_TRUE(letter.registered);
+  settleBeforeChord();
+
+  holdKeys({VK_CONTROL, VK_MENU, VK_DELETE});
+  pressKey('A');
+  releaseHeldKeys();
+  ASSERT_TRUE(waitForOwnHotkey(letter.id, 5s));
+  EXPECT_TRUE(holdsThroughout(
+      [&] { return looksScaled(pixelfold, game.window, staysInPlace.expected); }, 1s))
+      << state();
+}
+
+}  // namespace
