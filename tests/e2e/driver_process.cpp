@@ -59,11 +59,16 @@ StartedProcess startProcess(const std::wstring& path, const std::wstring& argume
   PROCESS_INFORMATION info = {};
   StartedProcess process;
   process.workingDirectory = workingDirectory;
-  if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup,
-                      &info)) {
-    return process;
+  // Now and then CreateProcessW fails under Wine right after other processes ended, for no
+  // reason we could pin down; a later attempt succeeds.
+  bool created = false;
+  for (int attempt = 0; attempt < 3 && !created; ++attempt) {
+    if (attempt > 0) Sleep(250);
+    created = CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             workingDirectory.empty() ? nullptr : workingDirectory.c_str(),
+                             &startup, &info) != FALSE;
   }
+  if (!created) return process;
   CloseHandle(info.hThread);
   process.handle = info.hProcess;
   process.id = info.dwProcessId;
