@@ -5,8 +5,6 @@
 // Exit code 0 when every figure was measured, whether or not it meets its target.
 
 #include <windows.h>
-// shellapi.h needs windows.h first.
-#include <shellapi.h>
 
 #include <cstdio>
 #include <optional>
@@ -17,6 +15,7 @@
 #include "driver_fixture_game.h"
 #include "latency_bench.h"
 #include "resource_bench.h"
+#include "scene_processes.h"
 
 namespace {
 
@@ -36,16 +35,6 @@ constexpr int roundsPerBlock = 10;
 
 constexpr double latencyTarget = 1.5;
 constexpr long long memoryTargetKilobytes = 2048;
-
-std::optional<std::wstring> probeFolder() {
-  int count = 0;
-  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (arguments == nullptr) return std::nullopt;
-  std::optional<std::wstring> folder;
-  if (count == 2) folder = arguments[1];
-  LocalFree(arguments);
-  return folder;
-}
 
 std::string format(const char* pattern, double value) {
   char text[64];
@@ -125,7 +114,7 @@ bool measured(const TableRow& row) { return row.comparison != "n/a"; }
 int main() {
   // Window rectangles in physical pixels, as the scalers measure them.
   SetProcessDPIAware();
-  const std::optional<std::wstring> folder = probeFolder();
+  const std::optional<std::wstring> folder = folderArgument();
   if (!folder) {
     std::fprintf(stderr, "usage: benchmark.exe PROBE_FOLDER\n");
     return 2;

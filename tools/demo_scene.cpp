@@ -4,8 +4,6 @@
 //   demo_scene.exe OUTPUT_FOLDER    writes demo-before.bmp and demo-after.bmp there
 
 #include <windows.h>
-// shellapi.h needs windows.h first.
-#include <shellapi.h>
 
 #include <chrono>
 #include <cstdio>
@@ -24,16 +22,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr wchar_t gameArguments[] = L"--at 300,240";
-
-std::optional<std::wstring> outputFolder() {
-  int count = 0;
-  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (arguments == nullptr) return std::nullopt;
-  std::optional<std::wstring> folder;
-  if (count == 2) folder = arguments[1];
-  LocalFree(arguments);
-  return folder;
-}
 
 int fail(const char* what) {
   std::fprintf(stderr, "demo_scene: %s\n", what);
@@ -70,7 +58,7 @@ Image settledScreen() {
 int main() {
   // Captures and window rectangles in physical pixels.
   SetProcessDPIAware();
-  const std::optional<std::wstring> folder = outputFolder();
+  const std::optional<std::wstring> folder = folderArgument();
   if (!folder) return fail("usage: demo_scene.exe OUTPUT_FOLDER");
 
   const StartedProcess game = startProcess(binDirectory() + L"\\demo_game.exe", gameArguments, {});

@@ -1,5 +1,8 @@
 #include "scene_processes.h"
 
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
+
 #include <thread>
 #include <vector>
 
@@ -71,4 +74,14 @@ void endProcess(const StartedProcess& process) {
   if (!isRunning(process)) return;
   TerminateProcess(process.handle, 0);
   WaitForSingleObject(process.handle, 5000);
+}
+
+std::optional<std::wstring> folderArgument() {
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (arguments == nullptr) return std::nullopt;
+  std::optional<std::wstring> folder;
+  if (count == 2) folder = arguments[1];
+  LocalFree(arguments);
+  return folder;
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "driver_process.h"
@@ -29,3 +30,6 @@ bool waitUntilIdle(const StartedProcess& process);
 bool bringToFront(HWND window);
 
 void endProcess(const StartedProcess& process);
+
+// The one folder a scene program is given on its command line, if it was given exactly one.
+std::optional<std::wstring> folderArgument();

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes as the command line through the tokenizer and every
-// option applier, and stops at once when a guarantee of Parts 2.1 and 2.2
-// does not hold.
+// option applier, and stops at once when a guarantee of the option map or of
+// the scaling settings does not hold.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
