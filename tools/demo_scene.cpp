@@ -74,9 +74,9 @@ int main() {
   if (!saveBmp(settledScreen(), *folder + L"\\demo-before.bmp")) return fail("cannot save");
 
   const std::optional<AnsweredPress> press =
-      pressShortcutUntil(pixelfold, "MagSetFullscreenTransform");
+      pressShortcutUntil(pixelfold, MagFunction::setFullscreenTransform);
   if (!press) return fail("Alt+F11 set no magnification transform");
-  const RecordedCall& transform = press->call;
+  const MagCall& transform = press->call;
   if (!waitFor([&] { return bandsShown(pixelfold, L"PixelfoldBgWindow"); }, 5s))
     return fail("no background shown");
   restackBands(pixelfold);

@@ -20,13 +20,13 @@ constexpr auto settle = 500ms;
 // One scaling press, timed, and one undoing press; false when the scaler stopped answering.
 bool scaleAndUndo(LatencyRun& run, const StartedProcess& scaler, HWND game, const Rect& home) {
   if (!bringToFront(game)) return false;
-  const auto scaled = pressShortcutUntil(scaler, "MagSetFullscreenTransform");
+  const auto scaled = pressShortcutUntil(scaler, MagFunction::setFullscreenTransform);
   if (!scaled) return false;
   run.microseconds.push_back(static_cast<double>(scaled->call.microseconds - scaled->pressedAt));
   run.repeatedPresses += scaled->attempts - 1;
   std::this_thread::sleep_for(settle);
 
-  const auto undone = pressShortcutUntil(scaler, "MagUninitialize");
+  const auto undone = pressShortcutUntil(scaler, MagFunction::uninitialize);
   if (!undone) return false;
   run.repeatedPresses += undone->attempts - 1;
   // A moved game goes back before the next round starts from the same place.

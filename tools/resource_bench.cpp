@@ -37,7 +37,7 @@ StartedProcess startSettledScaler(const std::wstring& path) {
 
 // Scales the game and waits until the bands are shown; false when that does not happen.
 bool scaleGame(const StartedProcess& scaler, HWND game, const wchar_t* bandClass) {
-  if (!bringToFront(game) || !pressShortcutUntil(scaler, "MagSetFullscreenTransform")) {
+  if (!bringToFront(game) || !pressShortcutUntil(scaler, MagFunction::setFullscreenTransform)) {
     return false;
   }
   const bool shown = waitFor([&] { return bandsShown(scaler, bandClass); }, 5s);
@@ -46,7 +46,7 @@ bool scaleGame(const StartedProcess& scaler, HWND game, const wchar_t* bandClass
 }
 
 void undoAndEnd(const StartedProcess& scaler) {
-  pressShortcutUntil(scaler, "MagUninitialize");
+  pressShortcutUntil(scaler, MagFunction::uninitialize);
   endProcess(scaler);
 }
 

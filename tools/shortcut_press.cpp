@@ -15,12 +15,12 @@ namespace {
 
 constexpr int maxAttempts = 3;
 
-std::optional<RecordedCall> awaitCall(const StartedProcess& scaler, const std::string& function,
-                                      std::int64_t since) {
-  std::optional<RecordedCall> call;
+std::optional<MagCall> awaitCall(const StartedProcess& scaler, MagFunction function,
+                                 std::int64_t since) {
+  std::optional<MagCall> call;
   waitFor(
       [&] {
-        call = firstCallSince(readRecord(scaler.magnificationLog), function, since);
+        call = firstCallSince(readMagRecord(scaler.magnificationLog).calls, function, since);
         return call.has_value();
       },
       3s, 5ms);
@@ -30,7 +30,7 @@ std::optional<RecordedCall> awaitCall(const StartedProcess& scaler, const std::s
 }  // namespace
 
 std::optional<AnsweredPress> pressShortcutUntil(const StartedProcess& scaler,
-                                                const std::string& function) {
+                                                MagFunction function) {
   for (int attempt = 1; attempt <= maxAttempts; ++attempt) {
     AnsweredPress press;
     press.attempts = attempt;

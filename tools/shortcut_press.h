@@ -5,17 +5,16 @@
 #include <string>
 
 #include "driver_process.h"
-#include "mag_record.h"
+#include "magnification_record.h"
 
 // One press of Alt+F11 that the scaler answered with a call of the magnification library.
 struct AnsweredPress {
   std::int64_t pressedAt = 0;  // microseconds, on the record's clock
-  RecordedCall call;           // the first call of the awaited function after the press
+  MagCall call;                // the first call of the awaited function after the press
   int attempts = 1;
 };
 
 // Presses Alt+F11 (SendInput) until the scaler records a call of that function, a few times
 // at most: Wine can drop a synthetic Alt that is down while it re-reads the X keyboard state
 // after a focus change or a pointer warp, and the press then does nothing.
-std::optional<AnsweredPress> pressShortcutUntil(const StartedProcess& scaler,
-                                                const std::string& function);
+std::optional<AnsweredPress> pressShortcutUntil(const StartedProcess& scaler, MagFunction function);
