@@ -43,5 +43,3 @@ void cancelDelayedScaling() {
   KillTimer(mainWindow, delayedScalingTimerId);
   delayed.pending = false;
 }
-
-bool delayedScalingPending() { return delayed.pending; }

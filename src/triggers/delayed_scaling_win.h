@@ -4,4 +4,3 @@
 void armDelayedScaling(unsigned milliseconds);
 void toggleDelayedScaling();
 void cancelDelayedScaling();
-bool delayedScalingPending();

@@ -99,5 +99,3 @@ void removeForegroundHook() {
 void ensureForegroundHook() {
   if (!hooks.foregroundHookSet) installForegroundHook();
 }
-
-bool scalingModeOn() { return hooks.scalingMode; }

@@ -13,4 +13,3 @@ bool trackingComplete();  // all three hooks are installed
 void endScalingMode();
 void removeForegroundHook();
 void ensureForegroundHook();
-bool scalingModeOn();

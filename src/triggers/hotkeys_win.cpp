@@ -71,8 +71,6 @@ bool removeKeyboardHook() {
   return removed;
 }
 
-bool hotkeysEnabledQuery() { return shortcuts.hotkeysEnabled; }
-
 void onHotkey(LPARAM lParam) { carryOut(hotkeyAction(LOWORD(lParam))); }
 
 void scaleAction() {

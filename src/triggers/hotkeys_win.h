@@ -8,7 +8,6 @@
 bool registerHotkeys(bool enabled);  // false only when the hook cannot be installed
 bool unregisterHotkeys();
 bool removeKeyboardHook();
-bool hotkeysEnabledQuery();
 
 void onHotkey(LPARAM lParam);
 
