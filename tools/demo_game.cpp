@@ -10,6 +10,7 @@
 #include <cwchar>
 
 #include "demo_art.h"
+#include "top_down_bitmap.h"
 
 namespace {
 
@@ -38,12 +39,7 @@ bool readOptions() {
 HBITMAP createPicture() {
   const Picture scene = drawDemoScene();
   BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = scene.width;
-  info.bmiHeader.biHeight = -scene.height;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  info.bmiHeader = topDownBitmapHeader(scene.width, scene.height);
   void* bits = nullptr;
   const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap != nullptr) {

@@ -77,7 +77,7 @@ int main() {
       pressShortcutUntil(pixelfold, MagFunction::setFullscreenTransform);
   if (!press) return fail("Alt+F11 set no magnification transform");
   const MagCall& transform = press->call;
-  if (!waitFor([&] { return bandsShown(pixelfold, L"PixelfoldBgWindow"); }, 5s))
+  if (!waitFor([&] { return shownBandCount(pixelfold.id) == 4; }, 5s))
     return fail("no background shown");
   restackBands(pixelfold);
   const Image seen =

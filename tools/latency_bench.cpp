@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
+#include "driver_input.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 #include "scene_processes.h"
@@ -13,10 +13,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Scaling and undoing it focus windows and may warp the pointer; Wine drops a synthetic Alt
-// sent too soon after either.
-constexpr auto settle = 500ms;
-
 // One scaling press, timed, and one undoing press; false when the scaler stopped answering.
 bool scaleAndUndo(LatencyRun& run, const StartedProcess& scaler, HWND game, const Rect& home) {
   if (!bringToFront(game)) return false;
@@ -24,14 +20,14 @@ bool scaleAndUndo(LatencyRun& run, const StartedProcess& scaler, HWND game, cons
   if (!scaled) return false;
   run.microseconds.push_back(static_cast<double>(scaled->call.microseconds - scaled->pressedAt));
   run.repeatedPresses += scaled->attempts - 1;
-  std::this_thread::sleep_for(settle);
+  waitForInputToSettle();
 
   const auto undone = pressShortcutUntil(scaler, MagFunction::uninitialize);
   if (!undone) return false;
   run.repeatedPresses += undone->attempts - 1;
   // A moved game goes back before the next round starts from the same place.
   const bool back = waitFor([&] { return clientRectOnScreen(game) == home; }, 3s);
-  std::this_thread::sleep_for(settle);
+  waitForInputToSettle();
   return back;
 }
 
@@ -41,7 +37,7 @@ LatencyRun measureLatency(const std::wstring& scalerPath, HWND game, int rounds)
   LatencyRun run;
   const StartedProcess scaler = startScaler(scalerPath);
   if (waitUntilIdle(scaler)) {
-    std::this_thread::sleep_for(settle);
+    waitForInputToSettle();
     const Rect home = clientRectOnScreen(game);
     int round = 0;
     while (round < rounds && scaleAndUndo(run, scaler, game, home)) ++round;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "driver_wait.h"
+#include "driver_windows.h"
 #include "scene_processes.h"
 #include "shortcut_press.h"
 
@@ -40,7 +41,7 @@ bool scaleGame(const StartedProcess& scaler, HWND game, const wchar_t* bandClass
   if (!bringToFront(game) || !pressShortcutUntil(scaler, MagFunction::setFullscreenTransform)) {
     return false;
   }
-  const bool shown = waitFor([&] { return bandsShown(scaler, bandClass); }, 5s);
+  const bool shown = waitFor([&] { return shownWindowCount(scaler.id, bandClass) == 4; }, 5s);
   std::this_thread::sleep_for(settle);
   return shown;
 }

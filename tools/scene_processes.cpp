@@ -3,19 +3,15 @@
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
 
-#include <thread>
 #include <vector>
 
+#include "driver_input.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// Right after a focus change Wine re-reads the X keyboard state and drops a synthetic Alt
-// that is down at that moment, so a chord sent at once could lose its modifier.
-constexpr auto focusSettle = 300ms;
 
 void markFirstRunDone(const std::wstring& folder) {
   const HANDLE marker = CreateFileW((folder + L"\\settings").c_str(), GENERIC_WRITE, 0, nullptr,
@@ -50,23 +46,11 @@ HWND waitForWindow(const StartedProcess& process, const wchar_t* className, bool
   return found;
 }
 
-bool bandsShown(const StartedProcess& scaler, const wchar_t* bandClass) {
-  int shown = 0;
-  for (const HWND band : topLevelWindows(scaler.id, bandClass)) {
-    if (IsWindowVisible(band)) ++shown;
-  }
-  return shown == 4;
-}
-
-bool waitUntilIdle(const StartedProcess& process) {
-  return WaitForInputIdle(process.handle, 10000) == 0;
-}
-
 bool bringToFront(HWND window) {
   if (GetForegroundWindow() == window) return true;
   SetForegroundWindow(window);
   const bool inFront = waitFor([&] { return GetForegroundWindow() == window; }, 5s);
-  std::this_thread::sleep_for(focusSettle);
+  waitForInputToSettle();
   return inFront;
 }
 

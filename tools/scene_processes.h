@@ -20,12 +20,6 @@ StartedProcess startScaler(const std::wstring& path);
 HWND waitForWindow(const StartedProcess& process, const wchar_t* className, bool mustBeVisible,
                    std::chrono::milliseconds timeout);
 
-// All four background bands of a scaler (windows of that class) are shown.
-bool bandsShown(const StartedProcess& scaler, const wchar_t* bandClass);
-
-// Waits until the process waits for input, so that what it sets up before its loop is done.
-bool waitUntilIdle(const StartedProcess& process);
-
 // Makes the window the foreground window and waits until that is so.
 bool bringToFront(HWND window);
 

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <chrono>
-#include <thread>
 
 #include "driver_input.h"
 #include "driver_wait.h"
@@ -40,8 +39,7 @@ std::optional<AnsweredPress> pressShortcutUntil(const StartedProcess& scaler,
       press.call = *call;
       return press;
     }
-    // Let Wine's keyboard state settle before the next try.
-    std::this_thread::sleep_for(500ms);
+    waitForInputToSettle();
   }
   return std::nullopt;
 }

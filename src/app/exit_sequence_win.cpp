@@ -12,3 +12,11 @@ void exitSequence() {
   endScalingMode();
   PostQuitMessage(0);
 }
+
+LRESULT CALLBACK exitOnDestroyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    exitSequence();
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}

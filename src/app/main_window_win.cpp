@@ -9,20 +9,10 @@ namespace {
 constexpr wchar_t mainWindowTitle[] = L"Pixelfold";
 constexpr COLORREF white = 0xFFFFFF;
 
-// WM_CLOSE (a later copy ending this one) goes to DefWindowProcW, which
-// destroys the window; WM_DESTROY then ends the program.
-LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    exitSequence();
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
 }  // namespace
 
 bool createMainWindow(const std::wstring& className) {
-  if (!registerWindowClass(appInstance, mainWindowProc, className, white)) return false;
+  if (!registerWindowClass(appInstance, exitOnDestroyWindowProc, className, white)) return false;
   mainWindow = CreateWindowExW(0, className.c_str(), mainWindowTitle, WS_OVERLAPPEDWINDOW,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
                                nullptr, appInstance, nullptr);

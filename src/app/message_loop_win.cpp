@@ -10,7 +10,7 @@ int runMessageLoop() {
     // The hotkeys are registered without a window, so they arrive as thread
     // messages that only this loop sees.
     if (message.message == WM_HOTKEY) {
-      onHotkey(message.lParam);
+      onHotkey(message.wParam);
       continue;
     }
     TranslateMessage(&message);

@@ -8,6 +8,7 @@
 #include "engine/magnification_win.h"
 #include "options/option_appliers.h"
 #include "options/option_map.h"
+#include "options/option_measurements_win.h"
 #include "triggers/delayed_scaling_win.h"
 #include "triggers/hotkeys_win.h"
 #include "ui/text_catalogue.h"
@@ -33,21 +34,8 @@ void storeModulePath() {
   modulePath.assign(path, length);
 }
 
-void applyRemainingOptions() {
-  applyRatio();
-  applyMaxRatio();
-  applyFractional();
-  applyResize();
-  applyCrop();
-  applyAlign();
-  applyClipCursor();
-  applyScale();
-  if (startOptions.scaleAtStart)
-    armDelayedScaling(static_cast<unsigned>(startOptions.scaleDelayMs));
-}
-
-void markFirstRun() {
-  if (startOptions.scaleAtStart || firstRunMarkerExists()) return;
+void markFirstRun(const StartOptions& start) {
+  if (start.scaleAtStart || firstRunMarkerExists()) return;
   createFirstRunMarker();
 }
 
@@ -56,15 +44,18 @@ void markFirstRun() {
 bool startUp(HINSTANCE instance, const std::string& commandLine) {
   appInstance = instance;
   parseCommandLine(commandLine);
-  fillCatalogue(applyLocale());
+  const AppliedOptions options = applyOptions(optionMap(), measureForOptions());
+  fillCatalogue(options.russian);
   if (!bindMagnificationOrExplain()) return false;
   storeModulePath();
-  applyBackground();
+  // Before the bands exist: they take their colour when they are created.
+  scalingSettings = options.settings;
   if (!createMainWindow(mainWindowClassName)) return false;
   if (!createBackground(appInstance, mainWindow)) return false;
-  applyHotkeys();
-  if (!registerHotkeys(startOptions.hotkeysEnabled)) return false;
-  applyRemainingOptions();
-  markFirstRun();
+  if (!registerHotkeys(options.start.hotkeysEnabled)) return false;
+  if (options.start.scaleAtStart) {
+    armDelayedScaling(static_cast<unsigned>(options.start.scaleDelayMs));
+  }
+  markFirstRun(options.start);
   return true;
 }

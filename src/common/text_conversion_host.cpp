@@ -85,6 +85,23 @@ void appendUtf8(std::string& out, char32_t c) {
 bool isHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
+struct Utf16Character {
+  char32_t value = 0;
+  bool unpaired = false;  // a lone surrogate, given back as its code unit
+};
+
+// The character starting at text[i], a surrogate pair read as one; moves i to
+// its last unit.
+Utf16Character readUtf16(const std::wstring& text, size_t& i) {
+  const auto unit = static_cast<char32_t>(text[i]) & 0xFFFF;
+  if (isHighSurrogate(unit) && i + 1 < text.size() &&
+      isLowSurrogate(static_cast<char32_t>(text[i + 1]) & 0xFFFF)) {
+    const auto low = static_cast<char32_t>(text[++i]) & 0xFFFF;
+    return {0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), false};
+  }
+  return {unit, isHighSurrogate(unit) || isLowSurrogate(unit)};
+}
+
 // Used only where the C.UTF-8 locale is missing: ASCII, Latin-1 and Cyrillic.
 char32_t tableLower(char32_t c) {
   if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
@@ -135,16 +152,8 @@ std::wstring utf8ToWide(const std::string& text) {
 std::string wideToUtf8(const std::wstring& text) {
   std::string result;
   for (size_t i = 0; i < text.size() && text[i] != L'\0'; ++i) {
-    const auto unit = static_cast<char32_t>(text[i]) & 0xFFFF;
-    if (isHighSurrogate(unit) && i + 1 < text.size() &&
-        isLowSurrogate(static_cast<char32_t>(text[i + 1]) & 0xFFFF)) {
-      const auto low = static_cast<char32_t>(text[++i]) & 0xFFFF;
-      appendUtf8(result, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-    } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
-      appendUtf8(result, 0xFFFD);
-    } else {
-      appendUtf8(result, unit);
-    }
+    const Utf16Character c = readUtf16(text, i);
+    appendUtf8(result, c.unpaired ? kReplacement : c.value);
   }
   return result;
 }
@@ -155,16 +164,8 @@ std::wstring lowerWideText(const std::wstring& text) {
   std::wstring result;
   result.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    const auto unit = static_cast<char32_t>(text[i]) & 0xFFFF;
-    if (isHighSurrogate(unit) && i + 1 < text.size() &&
-        isLowSurrogate(static_cast<char32_t>(text[i + 1]) & 0xFFFF)) {
-      const auto low = static_cast<char32_t>(text[++i]) & 0xFFFF;
-      appendUtf16(result, lowerCharacter(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)));
-    } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
-      result.push_back(static_cast<wchar_t>(unit));
-    } else {
-      appendUtf16(result, lowerCharacter(unit));
-    }
+    const Utf16Character c = readUtf16(text, i);
+    appendUtf16(result, c.unpaired ? c.value : lowerCharacter(c.value));
   }
   return result;
 }

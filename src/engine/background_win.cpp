@@ -25,18 +25,10 @@ BackgroundWindows background;
 
 constexpr wchar_t bandClassName[] = L"PixelfoldBgWindow";
 
-LRESULT CALLBACK backgroundWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    exitSequence();
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
 HWND createBand() {
   if (!background.classRegistered) {
     background.classRegistered = registerWindowClass(
-        background.instance, backgroundWindowProc, bandClassName, scalingSettings.backgroundColor);
+        background.instance, exitOnDestroyWindowProc, bandClassName, scalingSettings.backgroundColor);
     if (!background.classRegistered) return nullptr;
   }
   return CreateWindowExW(0, bandClassName, bandClassName, WS_POPUP, 0, 0, 0, 0, background.owner,

@@ -1,8 +1,8 @@
 #include "engine/scaling_rules.h"
 
 ForegroundReaction foregroundReaction(bool isTarget, bool clientFullyVisible, bool scaled) {
-  if (!isTarget || !clientFullyVisible) return ForegroundReaction::Unscale;
-  return scaled ? ForegroundReaction::Reapply : ForegroundReaction::Scale;
+  if (!isTarget || !clientFullyVisible) return ForegroundReaction::Suspend;
+  return scaled ? ForegroundReaction::LayOutAgain : ForegroundReaction::ScaleAgain;
 }
 
 LocationReaction locationReaction(bool inNormalPlacement, bool minimisedOrMaximised, bool scaled,
@@ -13,7 +13,7 @@ LocationReaction locationReaction(bool inNormalPlacement, bool minimisedOrMaximi
     // It is checked first because the event can arrive while the move is
     // still under way, before the scaling is marked off.
     if (atPlaceUnscaleMovedTo) return LocationReaction::Consume;
-    return scaled ? LocationReaction::Reapply : LocationReaction::ScaleAgain;
+    return scaled ? LocationReaction::LayOutAgain : LocationReaction::ScaleAgain;
   }
   if (minimisedOrMaximised) return LocationReaction::Suspend;
   return LocationReaction::Ignore;

@@ -3,15 +3,19 @@
 // How the scaling lifecycle answers the events it follows. Pure decisions,
 // so the reactions can be checked where the window manager cannot show them.
 
-enum class ForegroundReaction { Unscale, Reapply, Scale };
+enum class ForegroundReaction {
+  Suspend,      // another window in front, or the target partly covered
+  LayOutAgain,  // the scaled target in front again
+  ScaleAgain,   // the suspended target in front again
+};
 
 ForegroundReaction foregroundReaction(bool isTarget, bool clientFullyVisible, bool scaled);
 
 enum class LocationReaction {
-  Reapply,     // scaled and moved or resized: lay it out again
-  ScaleAgain,  // suspended and back in normal placement
-  Consume,     // the move back that taking the scaling off made itself
-  Suspend,     // minimised or maximised
+  LayOutAgain,  // scaled and moved or resized
+  ScaleAgain,   // suspended and back in normal placement
+  Consume,      // the move back that suspending made itself
+  Suspend,      // minimised or maximised
   Ignore,
 };
 

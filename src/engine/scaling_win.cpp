@@ -143,13 +143,13 @@ void onForegroundChanged(HWND window) {
   if (state.changing) return;
   const bool isTarget = window == state.target;
   switch (foregroundReaction(isTarget, isTarget && clientFullyVisible(window), state.scaled)) {
-    case ForegroundReaction::Unscale:
+    case ForegroundReaction::Suspend:
       unscale();
       break;
-    case ForegroundReaction::Reapply:
+    case ForegroundReaction::LayOutAgain:
       applyScaling(window);
       break;
-    case ForegroundReaction::Scale:
+    case ForegroundReaction::ScaleAgain:
       scaleWindow(window);
       break;
   }
@@ -161,7 +161,7 @@ void onTargetLocationChanged() {
   const bool minimisedOrMaximised = IsIconic(target) || isMaximised(target);
   switch (locationReaction(isInNormalPlacement(target), minimisedOrMaximised, state.scaled,
                            atPlaceUnscaleMovedTo())) {
-    case LocationReaction::Reapply:
+    case LocationReaction::LayOutAgain:
       applyScaling(target);
       break;
     case LocationReaction::ScaleAgain:

@@ -2,12 +2,12 @@
 
 #include <windows.h>
 
-// The life of one scaling: start, lay out again, suspend, end.
-void scaleWindow(HWND window);
+// The life of one scaling.
+void scaleWindow(HWND window);  // start: remember, follow, lay out, show
 void scaleForegroundWindow();
-void applyScaling(HWND window);
-void unscale();
-void stopScaling();
+void applyScaling(HWND window);  // lay out (again): move, surround, magnify
+void unscale();                  // suspend: put the desktop back, keep following
+void stopScaling();              // end: stop following, then put the desktop back
 bool isScaled();
 HWND scalingTarget();
 

@@ -1,96 +1,110 @@
 #include "options/option_appliers.h"
 
-#include "options/option_map.h"
 #include "options/option_values.h"
-#include "options/screen_metrics.h"
-#include "ui/language.h"
 
 ScalingSettings scalingSettings;
-StartOptions startOptions;
 
 namespace {
 
-bool isPresent(const char* longName, const char* shortName) {
-  return !presentName(longName, shortName).empty();
+bool isPresent(const OptionMap& options, const char* longName, const char* shortName) {
+  return !presentName(options, longName, shortName).empty();
 }
 
 }  // namespace
 
-bool applyLocale() {
-  const auto russian = localeIsRussian(optionValue("locale", "l"));
-  return russian ? *russian : systemPrefersRussian();
+bool applyLocale(const OptionMap& options, bool systemPrefersRussian) {
+  const auto russian = localeIsRussian(optionValue(options, "locale", "l"));
+  return russian ? *russian : systemPrefersRussian;
 }
 
-void applyBackground() {
-  const std::string value = optionValue("background", "bg");
+void applyBackground(const OptionMap& options, ScalingSettings& settings) {
+  const std::string value = optionValue(options, "background", "bg");
   std::uint32_t colour = 0;
   if (value == "none") {
-    scalingSettings.backgroundEnabled = false;
+    settings.backgroundEnabled = false;
   } else if (!value.empty()) {
     colour = parseColour(value);
   }
-  scalingSettings.backgroundColor = colour;
+  settings.backgroundColor = colour;
 }
 
-void applyHotkeys() { startOptions.hotkeysEnabled = !isPresent("nohotkeys", "nohk"); }
-
-void applyRatio() {
-  const std::string value = optionValue("ratio", "r");
-  if (!value.empty()) scalingSettings.ratio = parseRealNumber(value, screenLogicalDpiX());
+void applyHotkeys(const OptionMap& options, StartOptions& start) {
+  start.hotkeysEnabled = !isPresent(options, "nohotkeys", "nohk");
 }
 
-void applyMaxRatio() {
-  const std::string value = optionValue("maxratio", "mxr");
-  if (!value.empty()) scalingSettings.maxRatio = parseRealNumber(value, screenLogicalDpiX());
+void applyRatio(const OptionMap& options, int logicalDpiX, ScalingSettings& settings) {
+  const std::string value = optionValue(options, "ratio", "r");
+  if (!value.empty()) settings.ratio = parseRealNumber(value, logicalDpiX);
 }
 
-void applyFractional() {
-  if (isPresent("fractional", "f")) scalingSettings.fractional = true;
+void applyMaxRatio(const OptionMap& options, int logicalDpiX, ScalingSettings& settings) {
+  const std::string value = optionValue(options, "maxratio", "mxr");
+  if (!value.empty()) settings.maxRatio = parseRealNumber(value, logicalDpiX);
 }
 
-void applyResize() {
-  const std::string value = optionValue("resize", "rs");
+void applyFractional(const OptionMap& options, ScalingSettings& settings) {
+  if (isPresent(options, "fractional", "f")) settings.fractional = true;
+}
+
+void applyResize(const OptionMap& options, Size desktop, ScalingSettings& settings) {
+  const std::string value = optionValue(options, "resize", "rs");
   if (value.empty()) return;
-  const SizeValue size = parseSize(value, desktopWindowSize());
-  scalingSettings.resizeWidth = size.width;
-  scalingSettings.resizeHeight = size.height;
+  const SizeValue size = parseSize(value, desktop);
+  settings.resizeWidth = size.width;
+  settings.resizeHeight = size.height;
 }
 
-void applyCrop() {
-  const std::string name = presentName("crop", "c");
+void applyCrop(const OptionMap& options, Size desktop, ScalingSettings& settings) {
+  const std::string name = presentName(options, "crop", "c");
   if (name.empty()) return;
-  const CropChoice choice = parseCrop(valueOf(name), desktopWindowSize());
-  if (choice.overscale) scalingSettings.cropOverscale = *choice.overscale;
+  const CropChoice choice = parseCrop(valueOf(options, name), desktop);
+  if (choice.overscale) settings.cropOverscale = *choice.overscale;
   if (!choice.fields) return;
   const CropFields& crop = *choice.fields;
-  scalingSettings.cropWidth = crop.width;
-  scalingSettings.cropHeight = crop.height;
-  scalingSettings.cropAnchorLeft = crop.anchors.left;
-  scalingSettings.cropAnchorTop = crop.anchors.top;
-  scalingSettings.cropAnchorRight = crop.anchors.right;
-  scalingSettings.cropAnchorBottom = crop.anchors.bottom;
-  scalingSettings.cropLeft = crop.left;
-  scalingSettings.cropTop = crop.top;
-  scalingSettings.cropRight = crop.right;
-  scalingSettings.cropBottom = crop.bottom;
+  settings.cropWidth = crop.width;
+  settings.cropHeight = crop.height;
+  settings.cropAnchorLeft = crop.anchors.left;
+  settings.cropAnchorTop = crop.anchors.top;
+  settings.cropAnchorRight = crop.anchors.right;
+  settings.cropAnchorBottom = crop.anchors.bottom;
+  settings.cropLeft = crop.left;
+  settings.cropTop = crop.top;
+  settings.cropRight = crop.right;
+  settings.cropBottom = crop.bottom;
 }
 
-void applyAlign() {
-  const auto marks = parseAlign(optionValue("align", "a"));
+void applyAlign(const OptionMap& options, ScalingSettings& settings) {
+  const auto marks = parseAlign(optionValue(options, "align", "a"));
   if (!marks) return;
-  scalingSettings.alignLeft = marks->left;
-  scalingSettings.alignTop = marks->top;
-  scalingSettings.alignRight = marks->right;
-  scalingSettings.alignBottom = marks->bottom;
+  settings.alignLeft = marks->left;
+  settings.alignTop = marks->top;
+  settings.alignRight = marks->right;
+  settings.alignBottom = marks->bottom;
 }
 
-void applyClipCursor() {
-  if (isPresent("clipcursor", "cc")) scalingSettings.clipCursor = true;
+void applyClipCursor(const OptionMap& options, ScalingSettings& settings) {
+  if (isPresent(options, "clipcursor", "cc")) settings.clipCursor = true;
 }
 
-void applyScale() {
-  const std::string name = presentName("scale", "s");
+void applyScale(const OptionMap& options, StartOptions& start) {
+  const std::string name = presentName(options, "scale", "s");
   if (name.empty()) return;
-  startOptions.scaleAtStart = true;
-  startOptions.scaleDelayMs = scaleDelay(valueOf(name));
+  start.scaleAtStart = true;
+  start.scaleDelayMs = scaleDelay(valueOf(options, name));
+}
+
+AppliedOptions applyOptions(const OptionMap& options, const OptionMeasurements& measured) {
+  AppliedOptions applied;
+  applied.russian = applyLocale(options, measured.systemPrefersRussian);
+  applyBackground(options, applied.settings);
+  applyHotkeys(options, applied.start);
+  applyRatio(options, measured.logicalDpiX, applied.settings);
+  applyMaxRatio(options, measured.logicalDpiX, applied.settings);
+  applyFractional(options, applied.settings);
+  applyResize(options, measured.desktop, applied.settings);
+  applyCrop(options, measured.desktop, applied.settings);
+  applyAlign(options, applied.settings);
+  applyClipCursor(options, applied.settings);
+  applyScale(options, applied.start);
+  return applied;
 }

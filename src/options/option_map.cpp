@@ -42,20 +42,24 @@ std::string commandLineText() { return optionState.commandLineText; }
 
 const OptionMap& optionMap() { return optionState.options; }
 
-bool hasOption(const std::string& name) { return optionState.options.count(name) != 0; }
+bool hasOption(const OptionMap& options, const std::string& name) {
+  return options.count(name) != 0;
+}
 
-std::string presentName(const std::string& longName, const std::string& shortName) {
-  if (hasOption(longName)) return longName;
-  if (hasOption(shortName)) return shortName;
+std::string presentName(const OptionMap& options, const std::string& longName,
+                        const std::string& shortName) {
+  if (hasOption(options, longName)) return longName;
+  if (hasOption(options, shortName)) return shortName;
   return std::string();
 }
 
-std::string optionValue(const std::string& longName, const std::string& shortName) {
-  return valueOf(presentName(longName, shortName));
+std::string optionValue(const OptionMap& options, const std::string& longName,
+                        const std::string& shortName) {
+  return valueOf(options, presentName(options, longName, shortName));
 }
 
-std::string valueOf(const std::string& name) {
+std::string valueOf(const OptionMap& options, const std::string& name) {
   if (name.empty()) return std::string();
-  const auto found = optionState.options.find(name);
-  return found == optionState.options.end() ? std::string() : found->second;
+  const auto found = options.find(name);
+  return found == options.end() ? std::string() : found->second;
 }

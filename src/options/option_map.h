@@ -19,13 +19,15 @@ std::string commandLineText();
 // The process-wide map, for reading.
 const OptionMap& optionMap();
 
-bool hasOption(const std::string& name);
+bool hasOption(const OptionMap& options, const std::string& name);
 
 // The long name when it is held, else the short name when it is held, else "".
-std::string presentName(const std::string& longName, const std::string& shortName);
+std::string presentName(const OptionMap& options, const std::string& longName,
+                        const std::string& shortName);
 
 // The value under presentName of the two names; "" when neither is held.
-std::string optionValue(const std::string& longName, const std::string& shortName);
+std::string optionValue(const OptionMap& options, const std::string& longName,
+                        const std::string& shortName);
 
 // The value under the name; "" when the name is empty or not held.
-std::string valueOf(const std::string& name);
+std::string valueOf(const OptionMap& options, const std::string& name);

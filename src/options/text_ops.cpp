@@ -15,16 +15,6 @@ Text trimmed(const Text& text, const typename Text::value_type* blanks) {
   return text.substr(first, last - first + 1);
 }
 
-std::string replaceAll(const std::string& text, const std::string& from, const std::string& to) {
-  std::string result;
-  size_t start = 0;
-  for (size_t found; (found = text.find(from, start)) != std::string::npos;
-       start = found + from.size()) {
-    result.append(text, start, found - start).append(to);
-  }
-  return result.append(text, start, std::string::npos);
-}
-
 }  // namespace
 
 TextList splitText(const std::string& text, char separator) {
@@ -66,8 +56,20 @@ TextList uniqueInOrder(const TextList& list) {
   return result;
 }
 
+void replaceAll(std::string& text, const std::string& key, const std::string& value) {
+  if (key.empty()) return;
+  std::string::size_type position = 0;
+  while ((position = text.find(key, position)) != std::string::npos) {
+    text.replace(position, key.size(), value);
+    position += value.size();
+  }
+}
+
 std::string unifyLineBreaks(const std::string& text) {
-  return replaceAll(replaceAll(text, "\r\n", "\n"), "\r", "\n");
+  std::string result = text;
+  replaceAll(result, "\r\n", "\n");
+  replaceAll(result, "\r", "\n");
+  return result;
 }
 
 std::string lowerText(const std::string& text) {

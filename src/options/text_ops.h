@@ -21,6 +21,11 @@ TextList dropBlank(const TextList& list);
 // Removes later duplicates, keeping the first occurrence and the order.
 TextList uniqueInOrder(const TextList& list);
 
+// Replaces every occurrence of key in text by value, in place. The inserted
+// value is not searched again, so a value holding its own key cannot loop. An
+// empty key changes nothing.
+void replaceAll(std::string& text, const std::string& key, const std::string& value);
+
 // "\r\n", then every remaining "\r", becomes "\n".
 std::string unifyLineBreaks(const std::string& text);
 

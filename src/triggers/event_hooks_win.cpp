@@ -15,7 +15,6 @@ struct TrackingHooks {
   bool locationHookSet = false;
   bool destroyHookSet = false;
   bool foregroundHookSet = false;
-  bool scalingMode = false;
   bool comInitialised = false;
 };
 
@@ -73,7 +72,6 @@ void startTracking(HWND window) {
     hooks.destroyHookSet = true;
   }
   if (!hooks.foregroundHookSet) installForegroundHook();
-  hooks.scalingMode = true;
 }
 
 bool trackingComplete() { return hooks.locationHook && hooks.destroyHook && hooks.foregroundHook; }
@@ -88,7 +86,6 @@ void endScalingMode() {
   // Only undo our own CoInitialize: the exit sequence can get here twice.
   if (hooks.comInitialised) CoUninitialize();
   hooks.comInitialised = false;
-  hooks.scalingMode = false;
 }
 
 void removeForegroundHook() {

@@ -7,16 +7,12 @@
 namespace {
 
 struct KeyboardShortcuts {
-  bool hotkeysEnabled = true;
   bool scaleHotkeyFailed = false;
   bool delayedHotkeyFailed = false;
   HHOOK keyboardHook = nullptr;
 };
 
 KeyboardShortcuts shortcuts;
-
-constexpr int scaleHotkeyId = 1;
-constexpr int delayedHotkeyId = 2;
 
 bool isDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
 
@@ -51,7 +47,6 @@ LRESULT CALLBACK keyboardHookProc(int code, WPARAM message, LPARAM data) {
 }  // namespace
 
 bool registerHotkeys(bool enabled) {
-  shortcuts.hotkeysEnabled = enabled;
   if (!enabled) return true;
   shortcuts.scaleHotkeyFailed =
       !RegisterHotKey(nullptr, scaleHotkeyId, MOD_ALT | MOD_NOREPEAT, VK_F11);
@@ -71,7 +66,7 @@ bool removeKeyboardHook() {
   return removed;
 }
 
-void onHotkey(LPARAM lParam) { carryOut(hotkeyAction(LOWORD(lParam))); }
+void onHotkey(WPARAM hotkeyId) { carryOut(hotkeyAction(static_cast<int>(hotkeyId))); }
 
 void scaleAction() {
   if (isScaled()) {

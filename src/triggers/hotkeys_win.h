@@ -9,7 +9,7 @@ bool registerHotkeys(bool enabled);  // false only when the hook cannot be insta
 bool unregisterHotkeys();
 bool removeKeyboardHook();
 
-void onHotkey(LPARAM lParam);
+void onHotkey(WPARAM hotkeyId);
 
 void scaleAction();
 void delayedAction();

@@ -1,15 +1,18 @@
 #include "triggers/keyboard_rules.h"
 
 namespace {
-constexpr unsigned modAlt = 0x0001;
-constexpr unsigned modControl = 0x0002;
 constexpr unsigned virtualKeyF11 = 0x7A;
 }  // namespace
 
-ShortcutAction hotkeyAction(unsigned modifiers) {
-  if (modifiers == modAlt) return ShortcutAction::Scale;
-  if (modifiers == (modAlt | modControl)) return ShortcutAction::Delayed;
-  return ShortcutAction::None;
+ShortcutAction hotkeyAction(int hotkeyId) {
+  switch (hotkeyId) {
+    case scaleHotkeyId:
+      return ShortcutAction::Scale;
+    case delayedHotkeyId:
+      return ShortcutAction::Delayed;
+    default:
+      return ShortcutAction::None;
+  }
 }
 
 ShortcutAction keyReleaseAction(const KeyRelease& key, bool scaleHotkeyFailed,

@@ -2,8 +2,10 @@
 
 enum class ShortcutAction { None, Scale, Delayed, StopScaling };
 
-// A registered hotkey, by the modifiers in the low word of WM_HOTKEY's lParam.
-ShortcutAction hotkeyAction(unsigned modifiers);
+// The ids the two shortcuts are registered with; WM_HOTKEY brings them back in wParam.
+enum HotkeyId : int { scaleHotkeyId = 1, delayedHotkeyId = 2 };
+
+ShortcutAction hotkeyAction(int hotkeyId);
 
 struct KeyRelease {
   unsigned virtualKey = 0;

@@ -1,3 +1,5 @@
+#include "ui/language_win.h"
+
 #include <windows.h>
 
 #include "ui/language.h"

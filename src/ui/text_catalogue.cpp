@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "options/text_ops.h"
 #include "ui/catalogue_texts.h"
 
 TextCatalogue textCatalogue;
@@ -80,15 +81,6 @@ std::string withVersionAndBits(const TextCatalogue& c, const std::string& head) 
 }
 
 }  // namespace
-
-void replaceAll(std::string& text, const std::string& key, const std::string& value) {
-  if (key.empty()) return;
-  std::string::size_type position = 0;
-  while ((position = text.find(key, position)) != std::string::npos) {
-    text.replace(position, key.size(), value);
-    position += value.size();
-  }
-}
 
 void applyTable(std::string& text, const std::map<std::string, std::string>& table) {
   for (const auto& [key, value] : table) replaceAll(text, key, value);

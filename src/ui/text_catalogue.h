@@ -78,11 +78,6 @@ extern TextCatalogue textCatalogue;
 // Called once at start-up, before any window or message exists.
 void fillCatalogue(bool russian);
 
-// Replaces every occurrence of key in text by value. The inserted value is
-// not searched again, so a value holding its own key cannot loop. An empty
-// key changes nothing.
-void replaceAll(std::string& text, const std::string& key, const std::string& value);
-
 // Keys and their replacements, applied one key after another in byte-wise key
 // order. Anything in the text that is not a key stays as written.
 using EntityTable = std::map<std::string, std::string>;

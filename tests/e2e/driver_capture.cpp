@@ -6,34 +6,20 @@
 #include <filesystem>
 #include <fstream>
 
+#include "top_down_bitmap.h"
+
 std::uint32_t pixelAt(const Image& image, int x, int y) {
   return image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) +
                       static_cast<size_t>(x)] &
          0x00FFFFFF;
 }
 
-namespace {
-
-BITMAPINFOHEADER topDownHeader(int width, int height) {
-  BITMAPINFOHEADER header = {};
-  header.biSize = sizeof header;
-  header.biWidth = width;
-  header.biHeight = -height;
-  header.biPlanes = 1;
-  header.biBitCount = 32;
-  header.biCompression = BI_RGB;
-  header.biSizeImage = static_cast<DWORD>(width) * static_cast<DWORD>(height) * 4;
-  return header;
-}
-
-}  // namespace
-
 Image captureScreen() {
   Image image;
   image.width = GetSystemMetrics(SM_CXSCREEN);
   image.height = GetSystemMetrics(SM_CYSCREEN);
   BITMAPINFO info = {};
-  info.bmiHeader = topDownHeader(image.width, image.height);
+  info.bmiHeader = topDownBitmapHeader(image.width, image.height);
   const HDC screen = GetDC(nullptr);
   const HDC memory = CreateCompatibleDC(screen);
   void* bits = nullptr;
@@ -70,7 +56,7 @@ Image applyTransform(const Image& screen, double factor, int offsetX, int offset
 }
 
 bool saveBmp(const Image& image, const std::wstring& path) {
-  const BITMAPINFOHEADER info = topDownHeader(image.width, image.height);
+  const BITMAPINFOHEADER info = topDownBitmapHeader(image.width, image.height);
   BITMAPFILEHEADER file = {};
   file.bfType = 0x4D42;  // "BM"
   file.bfOffBits = sizeof file + sizeof info;

@@ -1,6 +1,8 @@
 #include "driver_input.h"
 
+#include <chrono>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -77,6 +79,15 @@ void pressChordReleasingModifiersFirst(std::initializer_list<WORD> modifiers, WO
 }
 
 void pressKey(WORD key) { sendKeyStrokes({{key, false}, {key, true}}); }
+
+void waitForInputToSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(500)); }
+
+void pressChordSettled(std::initializer_list<WORD> modifiers, WORD key) {
+  waitForInputToSettle();
+  pressChord(modifiers, key);
+}
+
+void pressScaleHotkeySettled() { pressChordSettled({VK_MENU}, VK_F11); }
 
 void holdKeys(std::initializer_list<WORD> keys) {
   std::vector<KeyStroke> strokes;

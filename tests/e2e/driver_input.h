@@ -22,6 +22,14 @@ void pressChord(std::initializer_list<WORD> modifiers, WORD key);
 void pressChordReleasingModifiersFirst(std::initializer_list<WORD> modifiers, WORD key);
 void pressKey(WORD key);
 
+// Right after a focus change or a pointer warp Wine re-reads the X keyboard state and drops a
+// synthetic Alt that is down at that moment; waiting this long after either lets a chord
+// through whole.
+void waitForInputToSettle();
+// A chord after that wait; Alt+F11 so.
+void pressChordSettled(std::initializer_list<WORD> modifiers, WORD key);
+void pressScaleHotkeySettled();
+
 // Keys down in the given order, staying down (for example Ctrl, Alt, Delete).
 void holdKeys(std::initializer_list<WORD> keys);
 // Keys up in the given order.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "qpc_microseconds.h"
@@ -12,6 +13,11 @@ std::vector<MagCall> readMagCalls(const std::wstring& path) {
     ADD_FAILURE() << "Unreadable magnification record line: " << line;
   }
   return std::move(record.calls);
+}
+
+size_t countOf(const std::vector<MagCall>& calls, MagFunction function) {
+  return static_cast<size_t>(std::count_if(
+      calls.begin(), calls.end(), [&](const MagCall& call) { return call.function == function; }));
 }
 
 std::int64_t magnificationClock() { return qpcMicroseconds(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 
 // The calls of the record; a line that does not parse fails the current test.
 std::vector<MagCall> readMagCalls(const std::wstring& path);
+
+size_t countOf(const std::vector<MagCall>& calls, MagFunction function);
 
 // Now, on the clock of the record.
 std::int64_t magnificationClock();

@@ -101,6 +101,10 @@ bool isRunning(const StartedProcess& process) {
   return process.handle != nullptr && WaitForSingleObject(process.handle, 0) == WAIT_TIMEOUT;
 }
 
+bool waitUntilIdle(const StartedProcess& process) {
+  return process.handle != nullptr && WaitForInputIdle(process.handle, 10000) == 0;
+}
+
 namespace {
 
 std::wstring fileNameOf(const std::wstring& path) {

@@ -40,6 +40,8 @@ StartedProcess startProcess(const std::wstring& path, const std::wstring& argume
 // The exit code, or nothing if the process still runs when the time is up.
 std::optional<DWORD> waitForExit(const StartedProcess& process, std::chrono::milliseconds timeout);
 bool isRunning(const StartedProcess& process);
+// Waits until the process waits for input, so that what it sets up before its loop is done.
+bool waitUntilIdle(const StartedProcess& process);
 
 // Ends every running pixelfold.exe and fixture_game.exe, whoever started them.
 void terminateTestProcesses();

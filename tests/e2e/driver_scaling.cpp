@@ -1,13 +1,9 @@
 #include "driver_scaling.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <thread>
+#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -18,27 +14,10 @@
 
 using namespace std::chrono_literals;
 
-StartedProcess startPixelfoldForScaling(const std::wstring& options) {
-  const std::wstring folder = freshWorkingDirectory();
-  std::ofstream(std::filesystem::path(folder + L"\\settings"));
-  return startPixelfoldIn(folder, options);
-}
-
-bool waitUntilIdle(const StartedProcess& pixelfold) {
-  return pixelfold.handle != nullptr && WaitForInputIdle(pixelfold.handle, 10000) == 0;
-}
-
-// 300 ms are enough after a focus change, 500 ms after a warp; scaling makes both.
-void pressChordSettled(std::initializer_list<WORD> modifiers, WORD key) {
-  std::this_thread::sleep_for(500ms);
-  pressChord(modifiers, key);
-}
-
-void pressScaleHotkeySettled() { pressChordSettled({VK_MENU}, VK_F11); }
-
 bool placeCursor(Point place) {
   SetCursorPos(place.x, place.y);
-  std::this_thread::sleep_for(150ms);
+  // Read back from the X pointer, not from Wine's record of the call.
+  waitForInputToSettle();
   return waitFor([&] { return cursorPosition() == place; }, 2s);
 }
 
@@ -78,19 +57,9 @@ std::vector<Rect> sorted(std::vector<Rect> rects) {
   return rects;
 }
 
-// Top and bottom across the whole screen, left and right beside the region.
-std::vector<Rect> bandRectsAround(const Rect& region) {
-  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-  const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  return sorted({{0, 0, screenWidth, region.top},
-                 {0, region.bottom, screenWidth, screenHeight},
-                 {0, region.top, region.left, region.bottom},
-                 {region.right, region.top, screenWidth, region.bottom}});
-}
-
-// Bands that were never placed keep the empty rectangle they were created with.
-std::vector<Rect> expectedBandRects(const ExpectedScaling& expected) {
-  return expected.background ? bandRectsAround(expected.region) : std::vector<Rect>(4);
+// The bands are told apart only by their places, so both sides are compared sorted.
+std::vector<Rect> expectedBandRects(const ExpectedBands& bands) {
+  return sorted({bands.top, bands.bottom, bands.left, bands.right});
 }
 
 std::vector<Rect> bandRects(const std::vector<WindowInfo>& bands) {
@@ -101,74 +70,113 @@ std::vector<Rect> bandRects(const std::vector<WindowInfo>& bands) {
 
 bool isMagnified(const ExpectedScaling& expected) { return expected.factor > 1; }
 
+bool isSwitch(const MagCall& call) { return call.function != MagFunction::setFullscreenTransform; }
+
+// The magnification is on when the last switching call is MagInitialize.
+bool magnificationOn(const std::vector<MagCall>& calls) {
+  const auto lastSwitch = std::find_if(calls.rbegin(), calls.rend(), isSwitch);
+  return lastSwitch != calls.rend() && lastSwitch->function == MagFunction::initialize;
+}
+
 bool transformIs(const MagCall& call, const ExpectedScaling& expected) {
-  return call.factor == static_cast<float>(expected.factor) &&
+  return call.function == MagFunction::setFullscreenTransform &&
+         call.factor == static_cast<float>(expected.factor) &&
          call.offsetX == expected.transformOffset.x && call.offsetY == expected.transformOffset.y;
 }
 
-bool lastTransformAsExpected(const std::vector<MagCall>& calls, const ExpectedScaling& expected) {
-  if (!isMagnified(expected)) return calls.empty();
-  const std::optional<MagCall> last = lastTransform(calls);
-  return last && calls.back().function == MagFunction::setFullscreenTransform &&
-         transformIs(*last, expected);
+bool magnificationAsExpected(const std::vector<MagCall>& calls, const ExpectedScaling& expected) {
+  if (!isMagnified(expected)) return !magnificationOn(calls);
+  return magnificationOn(calls) && transformIs(calls.back(), expected);
 }
 
-size_t countOf(const std::vector<MagCall>& calls, MagFunction function) {
-  return static_cast<size_t>(std::count_if(
-      calls.begin(), calls.end(), [&](const MagCall& call) { return call.function == function; }));
+bool magnificationOff(const std::vector<MagCall>& calls) {
+  return calls.empty() || calls.back().function == MagFunction::uninitialize;
 }
 
-void expectRecordOf(const StartedProcess& pixelfold, const ExpectedScaling& expected) {
-  const std::vector<MagCall> calls = readMagCalls(pixelfold.magnificationLog);
-  if (!isMagnified(expected)) {
-    EXPECT_TRUE(calls.empty()) << "factor 1 switches the magnification off, and it never was on";
-    return;
-  }
-  ASSERT_FALSE(calls.empty());
-  EXPECT_EQ(calls.front().function, MagFunction::initialize);
-  EXPECT_EQ(countOf(calls, MagFunction::initialize), 1u);
-  EXPECT_EQ(countOf(calls, MagFunction::uninitialize), 0u);
-  EXPECT_GE(countOf(calls, MagFunction::setFullscreenTransform), 1u);
-  for (const MagCall& call : calls) {
-    EXPECT_EQ(call.processId, pixelfold.id);
-    if (call.function != MagFunction::setFullscreenTransform) continue;
-    EXPECT_EQ(call.factor, static_cast<float>(expected.factor));
-    EXPECT_EQ(call.offsetX, expected.transformOffset.x);
-    EXPECT_EQ(call.offsetY, expected.transformOffset.y);
-  }
+bool bandsAsExpected(const std::vector<WindowInfo>& bands, const ExpectedScaling& expected) {
+  return bands.size() == 4 &&
+         std::all_of(bands.begin(), bands.end(),
+                     [&](const WindowInfo& band) {
+                       return band.visible == expected.background && band.topmost;
+                     }) &&
+         bandRects(bands) == expectedBandRects(expected.bands);
 }
 
 }  // namespace
 
-bool looksScaled(const StartedProcess& pixelfold, HWND game, const ExpectedScaling& expected) {
-  const std::vector<WindowInfo> bands = backgroundBands(pixelfold.id);
-  const bool bandsShown =
-      bands.size() == 4 && std::all_of(bands.begin(), bands.end(), [&](const WindowInfo& band) {
-        return band.visible == expected.background;
-      });
-  return bandsShown && bandRects(bands) == expectedBandRects(expected) &&
-         clientRectOnScreen(game) == expected.client &&
-         lastTransformAsExpected(readMagCalls(pixelfold.magnificationLog), expected);
-}
-
-void expectScaled(const StartedProcess& pixelfold, HWND game, const ExpectedScaling& expected) {
-  expectRecordOf(pixelfold, expected);
-  EXPECT_EQ(clientRectOnScreen(game), expected.client);
-  const std::vector<WindowInfo> bands = backgroundBands(pixelfold.id);
-  ASSERT_EQ(bands.size(), 4u);
-  for (const WindowInfo& band : bands) {
-    EXPECT_EQ(band.visible, expected.background) << testing::PrintToString(band.rect);
-    EXPECT_TRUE(band.topmost) << testing::PrintToString(band.rect);
-  }
-  EXPECT_EQ(bandRects(bands), expectedBandRects(expected));
-}
-
-bool looksUnscaled(const StartedProcess& pixelfold, HWND game, Point windowOrigin) {
+testing::AssertionResult scaledAsExpected(const StartedProcess& pixelfold, HWND game,
+                                          const ExpectedScaling& expected) {
   const std::vector<MagCall> calls = readMagCalls(pixelfold.magnificationLog);
-  const bool magnificationOff = calls.empty() || calls.back().function == MagFunction::uninitialize;
-  const std::vector<WindowInfo> bands = backgroundBands(pixelfold.id);
-  return magnificationOff &&
-         std::none_of(bands.begin(), bands.end(),
-                      [](const WindowInfo& band) { return band.visible; }) &&
-         topLeft(windowRect(game)) == windowOrigin;
+  const char* wrong = nullptr;
+  if (clientRectOnScreen(game) != expected.client) {
+    wrong = "the client area is elsewhere";
+  } else if (!magnificationAsExpected(calls, expected)) {
+    wrong = "the magnification is not as expected";
+  } else if (!bandsAsExpected(backgroundBands(pixelfold.id), expected)) {
+    wrong = "the bands are not as expected";
+  }
+  if (wrong == nullptr) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << wrong << ": " << describeScaling(pixelfold, game);
+}
+
+testing::AssertionResult desktopIsBack(const StartedProcess& pixelfold, HWND game,
+                                       Point windowOrigin) {
+  const char* wrong = nullptr;
+  if (!magnificationOff(readMagCalls(pixelfold.magnificationLog))) {
+    wrong = "the magnification is on";
+  } else if (shownBandCount(pixelfold.id) != 0) {
+    wrong = "a band is shown";
+  } else if (!IsWindowVisible(findTaskbar())) {
+    wrong = "the taskbar is hidden";
+  } else if (IsWindow(game) && topLeft(windowRect(game)) != windowOrigin) {
+    wrong = "the game is not back at its place";
+  }
+  if (wrong == nullptr) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << wrong << ": " << describeScaling(pixelfold, game);
+}
+
+testing::AssertionResult recordHoldsOneScaling(const StartedProcess& pixelfold,
+                                               const ExpectedScaling& expected) {
+  const std::vector<MagCall> calls = readMagCalls(pixelfold.magnificationLog);
+  if (!isMagnified(expected)) {
+    if (calls.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << calls.size() << " calls at factor 1";
+  }
+  if (calls.empty() || calls.front().function != MagFunction::initialize ||
+      countOf(calls, MagFunction::initialize) != 1 ||
+      countOf(calls, MagFunction::uninitialize) != 0) {
+    return testing::AssertionFailure()
+           << "not switched on once and left on: " << describeScaling(pixelfold, nullptr);
+  }
+  for (const MagCall& call : calls) {
+    if (call.processId != pixelfold.id) {
+      return testing::AssertionFailure() << "a call of process " << call.processId;
+    }
+    if (!isSwitch(call) && !transformIs(call, expected)) {
+      return testing::AssertionFailure() << "a transform (" << call.factor << ", " << call.offsetX
+                                         << ", " << call.offsetY << ")";
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+std::string describeScaling(const StartedProcess& pixelfold, HWND game) {
+  std::ostringstream out;
+  const std::vector<MagCall> calls = readMagCalls(pixelfold.magnificationLog);
+  out << calls.size() << " magnification calls";
+  if (!calls.empty()) {
+    const MagCall& last = calls.back();
+    out << ", the last of kind " << static_cast<int>(last.function) << " (" << last.factor << ", "
+        << last.offsetX << ", " << last.offsetY << ")";
+  }
+  out << "; bands:";
+  for (const WindowInfo& band : backgroundBands(pixelfold.id)) {
+    out << " " << testing::PrintToString(band.rect) << (band.visible ? " shown" : " hidden")
+        << (band.topmost ? "" : " not topmost");
+  }
+  if (game != nullptr) {
+    out << "; game client " << testing::PrintToString(clientRectOnScreen(game)) << ", window "
+        << testing::PrintToString(windowRect(game));
+  }
+  return out.str();
 }

@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "driver_input.h"
-#include "driver_process.h"
 #include "driver_windows.h"
 
 namespace {
@@ -58,3 +60,10 @@ void restoreDesktop() {
 }
 
 void E2eTest::TearDown() { restoreDesktop(); }
+
+void E2eTest::startProgram(const std::wstring& options) {
+  const std::wstring folder = freshWorkingDirectory();
+  std::ofstream(std::filesystem::path(folder + L"\\settings"));
+  pixelfold = startPixelfoldIn(folder, options);
+  ASSERT_TRUE(waitUntilIdle(pixelfold)) << "pixelfold.exe did not start";
+}

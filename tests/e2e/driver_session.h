@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+
+#include "driver_process.h"
+#include "driver_wait.h"
 
 // The stand-in as the program finds it: in the prefix's system folder. The suite installs it
 // there before its first case and removes it after the last.
@@ -25,4 +29,21 @@ void restoreDesktop();
 class E2eTest : public ::testing::Test {
  protected:
   void TearDown() override;
+
+  // Starts pixelfold.exe in a fresh folder with its first run behind it (a first start greets
+  // the user with a dialog, which would take the foreground from a game) and waits until it
+  // idles in its loop.
+  void startProgram(const std::wstring& options);
+
+  StartedProcess pixelfold;
 };
+
+// Asks the question until its answer is yes or 5 seconds have passed; gives the last answer,
+// with its explanation when it is no.
+template <typename Question, typename... Arguments>
+testing::AssertionResult eventually(Question question, const Arguments&... arguments) {
+  testing::AssertionResult answer = testing::AssertionFailure();
+  waitFor([&] { return static_cast<bool>(answer = question(arguments...)); },
+          std::chrono::seconds(5));
+  return answer;
+}

@@ -15,3 +15,10 @@ bool waitFor(Condition condition, std::chrono::milliseconds timeout,
   }
   return true;
 }
+
+// Asks the condition until the period is over; true when it held every time. For checking
+// that something does NOT happen: the period is a fixed window of observation.
+template <typename Condition>
+bool holdsThroughout(Condition condition, std::chrono::milliseconds period) {
+  return !waitFor([&] { return !condition(); }, period);
+}

@@ -40,6 +40,16 @@ std::vector<WindowInfo> backgroundBands(DWORD processId) {
   return bands;
 }
 
+int shownWindowCount(DWORD processId, const wchar_t* className) {
+  int shown = 0;
+  for (const HWND window : topLevelWindows(processId, className)) {
+    if (IsWindowVisible(window)) ++shown;
+  }
+  return shown;
+}
+
+int shownBandCount(DWORD processId) { return shownWindowCount(processId, L"PixelfoldBgWindow"); }
+
 std::vector<HWND> messageBoxes(DWORD processId) { return topLevelWindows(processId, L"#32770"); }
 
 HWND findTaskbar() { return FindWindowW(L"Shell_TrayWnd", nullptr); }

@@ -22,8 +22,11 @@ std::vector<HWND> topLevelWindows(DWORD processId, const wchar_t* className = nu
 
 HWND findMainWindow(DWORD processId);                      // class "PixelfoldMainWindow"
 std::vector<WindowInfo> backgroundBands(DWORD processId);  // class "PixelfoldBgWindow"
-std::vector<HWND> messageBoxes(DWORD processId);           // class "#32770"
-HWND findTaskbar();                                        // "Shell_TrayWnd"
+// How many top-level windows of the class the process shows.
+int shownWindowCount(DWORD processId, const wchar_t* className);
+int shownBandCount(DWORD processId);
+std::vector<HWND> messageBoxes(DWORD processId);  // class "#32770"
+HWND findTaskbar();                               // "Shell_TrayWnd"
 
 WindowInfo describeWindow(HWND window);
 std::wstring windowText(HWND window);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "driver_fixture_game.h"
+#include "driver_input.h"
 #include "driver_lifecycle.h"
 #include "driver_scaling.h"
 #include "driver_windows.h"
@@ -30,8 +31,14 @@ class FollowingTest : public LifecycleTest {
 
 // Clear of the other window, and fits where it is: factor 2, the source area from 540,320.
 constexpr Point fittingPlace{700, 350};
-const ExpectedScaling scaledAtFittingPlace{
-    2, {540, 320}, {700, 350, 1340, 830}, {700, 350, 1340, 830}};
+const ExpectedScaling scaledAtFittingPlace{.factor = 2,
+                                           .transformOffset = {540, 320},
+                                           .client = {700, 350, 1340, 830},
+                                           .region = {700, 350, 1340, 830},
+                                           .bands = {.top = {0, 0, 1920, 350},
+                                                     .bottom = {0, 830, 1920, 1080},
+                                                     .left = {0, 350, 700, 830},
+                                                     .right = {1340, 350, 1920, 830}}};
 
 struct DragCase {
   const char* name;
@@ -49,7 +56,7 @@ TEST_P(DraggedGame, IsLaidOutAgainWhereItWasDropped) {
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(staysInPlace.expected));
 
   dragClientTo(game.window, GetParam().clientTo);
-  EXPECT_TRUE(becomesScaled(GetParam().expected)) << state();
+  EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,12 +76,12 @@ TEST_P(SuspendedGame, IsPutBackWhileAnotherWindowIsInFrontAndScaledWhenInFrontAg
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(GetParam().expected));
 
   ASSERT_NO_FATAL_FAILURE(bringOtherWindowToFront());
-  ASSERT_TRUE(becomesUnscaled()) << state();
+  ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
   EXPECT_EQ(GetForegroundWindow(), other.window) << "the game took the foreground back";
 
   // Scaling mode outlives the suspension.
   SetForegroundWindow(game.window);
-  EXPECT_TRUE(becomesScaled(GetParam().expected)) << state();
+  EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Following, SuspendedGame, testing::Values(staysInPlace, movedToFit),
@@ -89,16 +96,17 @@ TEST_F(FollowingTest, GameMovedBackWhenSuspendedIsNotScaledAgainForThatMove) {
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
 
   ASSERT_NO_FATAL_FAILURE(bringOtherWindowToFront());
-  ASSERT_TRUE(becomesUnscaled()) << state();
+  ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
   const size_t calls = callCount();
   EXPECT_TRUE(holdsThroughout(
-      [&] { return callCount() == calls && looksUnscaled(pixelfold, game.window, gameOrigin); },
-      2s))
-      << state();
+      [&] {
+        return callCount() == calls && bool(desktopIsBack(pixelfold, game.window, gameOrigin));
+      },
+      2s));
   EXPECT_EQ(GetForegroundWindow(), other.window) << "the game took the foreground back";
 
   SetForegroundWindow(game.window);
-  EXPECT_TRUE(becomesScaled(movedToFit.expected)) << state();
+  EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, movedToFit.expected));
 }
 
 TEST_F(FollowingTest, SuspendedGameMovedByTheUserIsScaledAgainWhereItWasDropped) {
@@ -106,10 +114,10 @@ TEST_F(FollowingTest, SuspendedGameMovedByTheUserIsScaledAgainWhereItWasDropped)
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
   ASSERT_NO_FATAL_FAILURE(bringOtherWindowToFront());
-  ASSERT_TRUE(becomesUnscaled()) << state();
+  ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
 
   dragClientTo(game.window, fittingPlace);
-  EXPECT_TRUE(becomesScaled(scaledAtFittingPlace)) << state();
+  EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, scaledAtFittingPlace));
 }
 
 struct PlacementCase {
@@ -145,14 +153,13 @@ TEST_P(GameOutOfNormalPlacement, IsSuspendedUntilRestored) {
   }
   // Taking the scaling off leaves a minimised or maximised game where it is.
   const Point placed = topLeft(windowRect(game.window));
-  ASSERT_TRUE(waitFor([&] { return looksUnscaled(pixelfold, game.window, placed); }, 5s))
-      << state();
+  ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, placed));
 
   ShowWindow(game.window, SW_RESTORE);
-  ASSERT_TRUE(becomesScaled(staysInPlace.expected)) << state();
+  ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, staysInPlace.expected));
   // The foreground is followed again.
   ASSERT_NO_FATAL_FAILURE(bringOtherWindowToFront());
-  EXPECT_TRUE(becomesUnscaled()) << state();
+  EXPECT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
 }
 
 INSTANTIATE_TEST_SUITE_P(Following, GameOutOfNormalPlacement,
@@ -163,8 +170,14 @@ INSTANTIATE_TEST_SUITE_P(Following, GameOutOfNormalPlacement,
                          });
 
 // The other window taken as the next game, dragged to a place where it fits too.
-const ExpectedScaling otherWindowDragged{
-    4, {1320, 585}, {1400, 600, 1720, 840}, {1400, 600, 1720, 840}};
+const ExpectedScaling otherWindowDragged{.factor = 4,
+                                         .transformOffset = {1320, 585},
+                                         .client = {1400, 600, 1720, 840},
+                                         .region = {1400, 600, 1720, 840},
+                                         .bands = {.top = {0, 0, 1920, 600},
+                                                   .bottom = {0, 840, 1920, 1080},
+                                                   .left = {0, 600, 1400, 840},
+                                                   .right = {1720, 600, 1920, 840}}};
 
 TEST_F(FollowingTest, ClosedGameEndsScalingMode) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
@@ -172,15 +185,15 @@ TEST_F(FollowingTest, ClosedGameEndsScalingMode) {
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
 
   ASSERT_TRUE(stopFixtureGame(game));
-  ASSERT_TRUE(waitFor([&] { return nothingScaled(pixelfold); }, 5s)) << state();
+  ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
 
   const size_t calls = callCount();
   ASSERT_NO_FATAL_FAILURE(startGame(otherWindow));
-  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, 1s)) << state();
+  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, 1s));
   // A new scaling follows the new game, not the closed one.
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(otherWindowScaled));
   dragClientTo(game.window, {1400, 600});
-  EXPECT_TRUE(becomesScaled(otherWindowDragged)) << state();
+  EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, otherWindowDragged));
 }
 
 }  // namespace

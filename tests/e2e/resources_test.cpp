@@ -203,7 +203,7 @@ void PrintTo(const ManifestCase& c, std::ostream* out) { *out << c.name; }
 
 class ManifestValue : public testing::TestWithParam<ManifestCase> {};
 
-TEST_P(ManifestValue, IsAsRequired) {
+TEST_P(ManifestValue, HasItsValue) {
   const ManifestCase& c = GetParam();
   const std::string manifest = manifestText();
   ASSERT_FALSE(manifest.empty()) << "no RT_MANIFEST resource 1";

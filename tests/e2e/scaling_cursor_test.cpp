@@ -11,7 +11,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "driver_fixture_game.h"
 #include "driver_input.h"
@@ -46,9 +45,7 @@ TEST_P(ScalingCursor, IsPlacedAndConfinedWhileScaledAndPutBackAfterwards) {
   const CursorCase& cursor = GetParam();
   const WorkedLayout& layout = cursor.layout;
   ASSERT_EQ(currentWorkArea(), workedWorkArea);
-  const StartedProcess pixelfold =
-      startPixelfoldForScaling(std::wstring(layout.options) + L" " + cursor.extraOptions);
-  ASSERT_TRUE(waitUntilIdle(pixelfold));
+  ASSERT_NO_FATAL_FAILURE(startProgram(std::wstring(layout.options) + L" " + cursor.extraOptions));
   const FixtureGame game = startFixtureGame(layout.game);
   ASSERT_NE(game.window, nullptr);
   const Point origin = topLeft(windowRect(game.window));
@@ -56,7 +53,7 @@ TEST_P(ScalingCursor, IsPlacedAndConfinedWhileScaledAndPutBackAfterwards) {
   ASSERT_TRUE(placeCursor(cursor.before));
 
   pressScaleHotkeySettled();
-  ASSERT_TRUE(waitFor([&] { return looksScaled(pixelfold, game.window, layout.expected); }, 5s));
+  ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, layout.expected));
   EXPECT_TRUE(waitFor([&] { return cursorPosition() == cursor.whileScaled; }, 2s))
       << testing::PrintToString(cursorPosition());
   const Rect clip = clipOrFree(cursor.clipWhileScaled);
@@ -64,7 +61,7 @@ TEST_P(ScalingCursor, IsPlacedAndConfinedWhileScaledAndPutBackAfterwards) {
       << testing::PrintToString(cursorClip());
 
   pressScaleHotkeySettled();
-  ASSERT_TRUE(waitFor([&] { return looksUnscaled(pixelfold, game.window, origin); }, 5s));
+  ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, origin));
   EXPECT_EQ(cursorClip(), virtualScreen());
   EXPECT_TRUE(waitFor([&] { return cursorPosition() == cursor.after; }, 2s))
       << testing::PrintToString(cursorPosition());
@@ -122,8 +119,7 @@ class GameConfinement : public E2eTest {};
 // its return to the front. The cursor's place is not read: Wine refuses to warp the pointer
 // while the game's thread holds the X pointer grab of its clip.
 TEST_F(GameConfinement, IsNarrowedToTheRegionAndGivenBackAtTheEnd) {
-  const StartedProcess pixelfold = startPixelfoldForScaling(cropInsets.options);
-  ASSERT_TRUE(waitUntilIdle(pixelfold));
+  ASSERT_NO_FATAL_FAILURE(startProgram(cropInsets.options));
   const Rect ownClip{100, 100, 740, 580};
   const TestWindow game({.client = ownClip, .confinesCursorWhenActive = true});
   ASSERT_NE(game.handle(), nullptr);
@@ -133,19 +129,18 @@ TEST_F(GameConfinement, IsNarrowedToTheRegionAndGivenBackAtTheEnd) {
   const Point origin = topLeft(windowRect(game.handle()));
   // Wine can free the clip the game set on its activation while that activation settles, so
   // the game confines the cursor once more when it has settled in front.
-  std::this_thread::sleep_for(500ms);
+  waitForInputToSettle();
   const RECT own = {ownClip.left, ownClip.top, ownClip.right, ownClip.bottom};
   ClipCursor(&own);
   ASSERT_EQ(cursorClip(), ownClip);
 
   pressChord({VK_MENU}, VK_F11);
-  ASSERT_TRUE(
-      waitFor([&] { return looksScaled(pixelfold, game.handle(), cropInsets.expected); }, 5s));
+  ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.handle(), cropInsets.expected));
   EXPECT_TRUE(waitFor([&] { return cursorClip() == cropInsets.expected.region; }, 2s))
       << testing::PrintToString(cursorClip());
 
   pressScaleHotkeySettled();
-  ASSERT_TRUE(waitFor([&] { return looksUnscaled(pixelfold, game.handle(), origin); }, 5s));
+  ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.handle(), origin));
   EXPECT_EQ(cursorClip(), ownClip);
 }
 

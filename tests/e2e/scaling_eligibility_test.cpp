@@ -13,6 +13,7 @@
 #include <string>
 
 #include "driver_fixture_game.h"
+#include "driver_input.h"
 #include "driver_scaling.h"
 #include "driver_session.h"
 #include "driver_test_window.h"
@@ -83,8 +84,7 @@ class IneligibleWindow : public E2eTest, public testing::WithParamInterface<Refu
 
 TEST_P(IneligibleWindow, IsRefusedSilently) {
   const RefusalCase& refusal = GetParam();
-  const StartedProcess pixelfold = startPixelfoldForScaling(L"");
-  ASSERT_TRUE(waitUntilIdle(pixelfold));
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   const FixtureGame game = startFixtureGame(movedToFit.game);
   ASSERT_NE(game.window, nullptr);
   const Rect gameWindow = windowRect(game.window);
@@ -103,9 +103,8 @@ TEST_P(IneligibleWindow, IsRefusedSilently) {
   ASSERT_TRUE(waitFor([&] { return windowRect(game.window) == gameWindow; }, 5s));
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == game.window; }, 5s));
   pressScaleHotkeySettled();
-  EXPECT_TRUE(
-      waitFor([&] { return looksScaled(pixelfold, game.window, movedToFit.expected); }, 5s));
-  expectScaled(pixelfold, game.window, movedToFit.expected);
+  EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, movedToFit.expected));
+  EXPECT_TRUE(recordHoldsOneScaling(pixelfold, movedToFit.expected));
   if (refused != game.window) {
     EXPECT_EQ(windowRect(refused), refusedWindow) << "moved";
   }
@@ -128,16 +127,14 @@ class EligibleWindow : public E2eTest {};
 // The counterpart of the refusals of test windows above: a window of the test process, shown
 // normally and of an ordinary class, is scaled like any game.
 TEST_F(EligibleWindow, TestWindowInFrontIsScaled) {
-  const StartedProcess pixelfold = startPixelfoldForScaling(L"");
-  ASSERT_TRUE(waitUntilIdle(pixelfold));
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   const TestWindow window({});
   ASSERT_NE(window.handle(), nullptr);
   SetForegroundWindow(window.handle());
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window.handle(); }, 5s));
   pressScaleHotkeySettled();
-  EXPECT_TRUE(
-      waitFor([&] { return looksScaled(pixelfold, window.handle(), movedToFit.expected); }, 5s));
-  expectScaled(pixelfold, window.handle(), movedToFit.expected);
+  EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, window.handle(), movedToFit.expected));
+  EXPECT_TRUE(recordHoldsOneScaling(pixelfold, movedToFit.expected));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "driver_fixture_game.h"
+#include "driver_input.h"
 #include "driver_scaling.h"
 #include "driver_session.h"
 #include "driver_wait.h"
@@ -27,81 +28,175 @@ Rect clientAt(const FixtureGameOptions& game) {
 TEST_P(ScalingLayout, ScaleHotkeyAppliesTheWorkedLayout) {
   const WorkedLayout& layout = GetParam();
   ASSERT_EQ(currentWorkArea(), workedWorkArea) << "the layouts are worked out for this work area";
-  const StartedProcess pixelfold = startPixelfoldForScaling(layout.options);
-  ASSERT_TRUE(waitUntilIdle(pixelfold));
+  ASSERT_NO_FATAL_FAILURE(startProgram(layout.options));
   const FixtureGame game = startFixtureGame(layout.game);
   ASSERT_NE(game.window, nullptr);
   ASSERT_EQ(clientRectOnScreen(game.window), clientAt(layout.game));
 
   pressScaleHotkeySettled();
-  EXPECT_TRUE(waitFor([&] { return looksScaled(pixelfold, game.window, layout.expected); }, 5s));
-  expectScaled(pixelfold, game.window, layout.expected);
+  EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, layout.expected));
+  EXPECT_TRUE(recordHoldsOneScaling(pixelfold, layout.expected));
   EXPECT_EQ(IsWindowVisible(findTaskbar()) == FALSE, layout.hidesTaskbar);
   EXPECT_TRUE(waitFor([&] { return GetForegroundWindow() == game.window; }, 5s));
 }
 
 // More worked layouts, each used only here.
-const WorkedLayout fractional{"Fractional",
-                              L"-fractional",
-                              {},
-                              // 1440 / 640: source 854x480, margins 107 and 0.
-                              {2.25, {0, 0}, {107, 0, 747, 480}, {107, 0, 747, 480}}};
-const WorkedLayout fractionalStays{
-    "FractionalStays",
-    L"-fractional",
-    {.clientWidth = 333, .clientHeight = 250},
-    // 1439 / 333: source 445x250, margins 56 and 0, which fit.
-    {1439.0 / 333.0, {44, 100}, {100, 100, 433, 350}, {100, 100, 433, 350}}};
-const WorkedLayout maxRatio{"MaxRatio",
-                            L"-mxr 1.5",
-                            {},
-                            // Source 1280x720, margins 320 and 120.
-                            {1.5, {0, 0}, {320, 120, 960, 600}, {320, 120, 960, 600}}};
-const WorkedLayout fixedRatio{"FixedRatio",
-                              L"-ratio 3",
-                              {},
-                              // Source 640x360: no margins, the lowest 120 rows out of view.
-                              {3, {100, 100}, {100, 100, 740, 580}, {100, 100, 740, 580}}};
-const WorkedLayout ratioOne{"RatioOne",
-                            L"-ratio 1",
-                            {},
-                            // Source 1920x1080, margins 640 and 300; no magnification.
-                            {1, {0, 0}, {640, 300, 1280, 780}, {640, 300, 1280, 780}}};
-const WorkedLayout alignLeftTop{"AlignLeftTop",
-                                L"-align left,top",
-                                {},
-                                // Margins 0/320 and 0/60.
-                                {2, {100, 100}, {100, 100, 740, 580}, {100, 100, 740, 580}}};
-const WorkedLayout alignRightBottom{"AlignRightBottom",
-                                    L"-align right,bottom",
-                                    {},
-                                    // Margins 320/0 and 60/0.
-                                    {2, {0, 0}, {320, 60, 960, 540}, {320, 60, 960, 540}}};
+
+// 1440 / 640: source 854x480, margins 107 and 0.
+const WorkedLayout fractional{.name = "Fractional",
+                              .options = L"-fractional",
+                              .game = {},
+                              .expected = {.factor = 2.25,
+                                           .transformOffset = {0, 0},
+                                           .client = {107, 0, 747, 480},
+                                           .region = {107, 0, 747, 480},
+                                           .bands = {.top = {0, 0, 1920, 0},
+                                                     .bottom = {0, 480, 1920, 1080},
+                                                     .left = {0, 0, 107, 480},
+                                                     .right = {747, 0, 1920, 480}}}};
+
+// 1439 / 333: source 445x250, margins 56 and 0, which fit.
+const WorkedLayout fractionalStays{.name = "FractionalStays",
+                                   .options = L"-fractional",
+                                   .game = {.clientWidth = 333, .clientHeight = 250},
+                                   .expected = {.factor = 1439.0 / 333.0,
+                                                .transformOffset = {44, 100},
+                                                .client = {100, 100, 433, 350},
+                                                .region = {100, 100, 433, 350},
+                                                .bands = {.top = {0, 0, 1920, 100},
+                                                          .bottom = {0, 350, 1920, 1080},
+                                                          .left = {0, 100, 100, 350},
+                                                          .right = {433, 100, 1920, 350}}}};
+
+// Source 1280x720, margins 320 and 120.
+const WorkedLayout maxRatio{.name = "MaxRatio",
+                            .options = L"-mxr 1.5",
+                            .game = {},
+                            .expected = {.factor = 1.5,
+                                         .transformOffset = {0, 0},
+                                         .client = {320, 120, 960, 600},
+                                         .region = {320, 120, 960, 600},
+                                         .bands = {.top = {0, 0, 1920, 120},
+                                                   .bottom = {0, 600, 1920, 1080},
+                                                   .left = {0, 120, 320, 600},
+                                                   .right = {960, 120, 1920, 600}}}};
+
+// Source 640x360: no margins, the lowest 120 rows out of view.
+const WorkedLayout fixedRatio{.name = "FixedRatio",
+                              .options = L"-ratio 3",
+                              .game = {},
+                              .expected = {.factor = 3,
+                                           .transformOffset = {100, 100},
+                                           .client = {100, 100, 740, 580},
+                                           .region = {100, 100, 740, 580},
+                                           .bands = {.top = {0, 0, 1920, 100},
+                                                     .bottom = {0, 580, 1920, 1080},
+                                                     .left = {0, 100, 100, 580},
+                                                     .right = {740, 100, 1920, 580}}}};
+
+// Source 1920x1080, margins 640 and 300; no magnification.
+const WorkedLayout ratioOne{.name = "RatioOne",
+                            .options = L"-ratio 1",
+                            .game = {},
+                            .expected = {.factor = 1,
+                                         .transformOffset = {0, 0},
+                                         .client = {640, 300, 1280, 780},
+                                         .region = {640, 300, 1280, 780},
+                                         .bands = {.top = {0, 0, 1920, 300},
+                                                   .bottom = {0, 780, 1920, 1080},
+                                                   .left = {0, 300, 640, 780},
+                                                   .right = {1280, 300, 1920, 780}}}};
+
+// Margins 0/320 and 0/60.
+const WorkedLayout alignLeftTop{.name = "AlignLeftTop",
+                                .options = L"-align left,top",
+                                .game = {},
+                                .expected = {.factor = 2,
+                                             .transformOffset = {100, 100},
+                                             .client = {100, 100, 740, 580},
+                                             .region = {100, 100, 740, 580},
+                                             .bands = {.top = {0, 0, 1920, 100},
+                                                       .bottom = {0, 580, 1920, 1080},
+                                                       .left = {0, 100, 100, 580},
+                                                       .right = {740, 100, 1920, 580}}}};
+
+// Margins 320/0 and 60/0.
+const WorkedLayout alignRightBottom{.name = "AlignRightBottom",
+                                    .options = L"-align right,bottom",
+                                    .game = {},
+                                    .expected = {.factor = 2,
+                                                 .transformOffset = {0, 0},
+                                                 .client = {320, 60, 960, 540},
+                                                 .region = {320, 60, 960, 540},
+                                                 .bands = {.top = {0, 0, 1920, 60},
+                                                           .bottom = {0, 540, 1920, 1080},
+                                                           .left = {0, 60, 320, 540},
+                                                           .right = {960, 60, 1920, 540}}}};
+
+// Visible 960x540 from 160,90 in the client, no margins.
 const WorkedLayout overscaleCropCentred{
-    "OverscaleCropCentred",
-    L"-crop",
-    {.clientWidth = 1280, .clientHeight = 720, .clientLeft = 0, .clientTop = 0},
-    // Visible 960x540 from 160,90 in the client, no margins.
-    {2, {160, 90}, {0, 0, 1280, 720}, {160, 90, 1120, 630}}};
-const WorkedLayout cropSizeAtTop{"CropSizeAtTop",
-                                 L"-crop 600x400,top",
-                                 {},
-                                 // Visible 600x400 from 20,0, margins 180 and 70.
-                                 {2, {0, 0}, {160, 70, 800, 550}, {180, 70, 780, 470}}};
-const WorkedLayout noBackground{
-    "NoBackground", L"-bg none", {}, {2, {0, 0}, {160, 30, 800, 510}, {160, 30, 800, 510}, false}};
+    .name = "OverscaleCropCentred",
+    .options = L"-crop",
+    .game = {.clientWidth = 1280, .clientHeight = 720, .clientLeft = 0, .clientTop = 0},
+    .expected = {.factor = 2,
+                 .transformOffset = {160, 90},
+                 .client = {0, 0, 1280, 720},
+                 .region = {160, 90, 1120, 630},
+                 .bands = {.top = {0, 0, 1920, 90},
+                           .bottom = {0, 630, 1920, 1080},
+                           .left = {0, 90, 160, 630},
+                           .right = {1120, 90, 1920, 630}}}};
+
+// Visible 600x400 from 20,0, margins 180 and 70.
+const WorkedLayout cropSizeAtTop{.name = "CropSizeAtTop",
+                                 .options = L"-crop 600x400,top",
+                                 .game = {},
+                                 .expected = {.factor = 2,
+                                              .transformOffset = {0, 0},
+                                              .client = {160, 70, 800, 550},
+                                              .region = {180, 70, 780, 470},
+                                              .bands = {.top = {0, 0, 1920, 70},
+                                                        .bottom = {0, 470, 1920, 1080},
+                                                        .left = {0, 70, 180, 470},
+                                                        .right = {780, 70, 1920, 470}}}};
+
+// The bands are never placed: they keep the empty rectangles they were created with.
+const WorkedLayout noBackground{.name = "NoBackground",
+                                .options = L"-bg none",
+                                .game = {},
+                                .expected = {.factor = 2,
+                                             .transformOffset = {0, 0},
+                                             .client = {160, 30, 800, 510},
+                                             .region = {160, 30, 800, 510},
+                                             .bands = {},
+                                             .background = false}};
+
 // Aligned at the bottom the margins are 160 and 60 above, none below. At 600,570 the client
 // ends at 1050, inside the work area; at 600,590 it ends under the taskbar and is moved,
 // although the source area would fit there.
-const WorkedLayout staysAboveTaskbar{
-    "StaysAboveTaskbar",
-    L"-align bottom",
-    {.clientLeft = 600, .clientTop = 570},
-    {2, {440, 510}, {600, 570, 1240, 1050}, {600, 570, 1240, 1050}}};
-const WorkedLayout movedOffTaskbar{"MovedOffTaskbar",
-                                   L"-align bottom",
-                                   {.clientLeft = 600, .clientTop = 590},
-                                   {2, {0, 0}, {160, 60, 800, 540}, {160, 60, 800, 540}}};
+const WorkedLayout staysAboveTaskbar{.name = "StaysAboveTaskbar",
+                                     .options = L"-align bottom",
+                                     .game = {.clientLeft = 600, .clientTop = 570},
+                                     .expected = {.factor = 2,
+                                                  .transformOffset = {440, 510},
+                                                  .client = {600, 570, 1240, 1050},
+                                                  .region = {600, 570, 1240, 1050},
+                                                  .bands = {.top = {0, 0, 1920, 570},
+                                                            .bottom = {0, 1050, 1920, 1080},
+                                                            .left = {0, 570, 600, 1050},
+                                                            .right = {1240, 570, 1920, 1050}}}};
+
+const WorkedLayout movedOffTaskbar{.name = "MovedOffTaskbar",
+                                   .options = L"-align bottom",
+                                   .game = {.clientLeft = 600, .clientTop = 590},
+                                   .expected = {.factor = 2,
+                                                .transformOffset = {0, 0},
+                                                .client = {160, 60, 800, 540},
+                                                .region = {160, 60, 800, 540},
+                                                .bands = {.top = {0, 0, 1920, 60},
+                                                          .bottom = {0, 540, 1920, 1080},
+                                                          .left = {0, 60, 160, 540},
+                                                          .right = {800, 60, 1920, 540}}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Scaling, ScalingLayout,

@@ -12,6 +12,7 @@
 
 #include "driver_capture.h"
 #include "driver_fixture_game.h"
+#include "driver_input.h"
 #include "driver_magnification.h"
 #include "driver_scaling.h"
 #include "driver_session.h"
@@ -104,13 +105,12 @@ TEST_P(ScaledPicture, ShowsTheGameEnlargedOnTheBackground) {
   const PictureCase& picture = GetParam();
   const WorkedLayout& layout = picture.layout;
   ASSERT_EQ(currentWorkArea(), workedWorkArea);
-  const StartedProcess pixelfold =
-      startPixelfoldForScaling(std::wstring(layout.options) + L" " + picture.backgroundOption);
-  ASSERT_TRUE(waitUntilIdle(pixelfold));
+  ASSERT_NO_FATAL_FAILURE(
+      startProgram(std::wstring(layout.options) + L" " + picture.backgroundOption));
   const FixtureGame game = startFixtureGame(layout.game);
   ASSERT_NE(game.window, nullptr);
   pressScaleHotkeySettled();
-  ASSERT_TRUE(waitFor([&] { return looksScaled(pixelfold, game.window, layout.expected); }, 5s));
+  ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, layout.expected));
 
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == game.window; }, 5s));
   const std::vector<WindowInfo> bands = backgroundBands(pixelfold.id);

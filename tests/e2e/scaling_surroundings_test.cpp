@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "driver_fixture_game.h"
+#include "driver_input.h"
 #include "driver_magnification.h"
 #include "driver_scaling.h"
 #include "driver_session.h"
@@ -23,34 +23,22 @@ namespace {
 
 bool taskbarShown() { return IsWindowVisible(findTaskbar()) != FALSE; }
 
-bool anyBandShown(const StartedProcess& pixelfold) {
-  const std::vector<WindowInfo> bands = backgroundBands(pixelfold.id);
-  return std::any_of(bands.begin(), bands.end(),
-                     [](const WindowInfo& band) { return band.visible; });
-}
-
-size_t countOf(const std::vector<MagCall>& calls, MagFunction function) {
-  return static_cast<size_t>(std::count_if(
-      calls.begin(), calls.end(), [&](const MagCall& call) { return call.function == function; }));
-}
-
 class ScalingEnd : public E2eTest, public testing::WithParamInterface<WorkedLayout> {};
 
 TEST_P(ScalingEnd, ScaleHotkeyAgainPutsTheDesktopBack) {
   const WorkedLayout& layout = GetParam();
   ASSERT_EQ(currentWorkArea(), workedWorkArea);
-  const StartedProcess pixelfold = startPixelfoldForScaling(layout.options);
-  ASSERT_TRUE(waitUntilIdle(pixelfold));
+  ASSERT_NO_FATAL_FAILURE(startProgram(layout.options));
   const FixtureGame game = startFixtureGame(layout.game);
   ASSERT_NE(game.window, nullptr);
   const Point origin = topLeft(windowRect(game.window));
   pressScaleHotkeySettled();
-  ASSERT_TRUE(waitFor([&] { return looksScaled(pixelfold, game.window, layout.expected); }, 5s));
+  ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, layout.expected));
   EXPECT_EQ(taskbarShown(), !layout.hidesTaskbar);
 
   pressScaleHotkeySettled();
-  EXPECT_TRUE(waitFor([&] { return looksUnscaled(pixelfold, game.window, origin); }, 5s));
-  EXPECT_FALSE(anyBandShown(pixelfold));
+  EXPECT_TRUE(eventually(desktopIsBack, pixelfold, game.window, origin));
+  EXPECT_EQ(shownBandCount(pixelfold.id), 0);
   EXPECT_EQ(topLeft(windowRect(game.window)), origin);
   EXPECT_TRUE(taskbarShown());
   EXPECT_EQ(cursorClip(), virtualScreen());
@@ -75,18 +63,16 @@ class ScalingSurroundings : public E2eTest {};
 
 // Each scaling hides the taskbar anew, and each way of ending it shows it again.
 TEST_F(ScalingSurroundings, TaskbarIsHiddenByEveryScalingAndShownByEveryEnd) {
-  const StartedProcess pixelfold = startPixelfoldForScaling(overTaskbar.options);
-  ASSERT_TRUE(waitUntilIdle(pixelfold));
+  ASSERT_NO_FATAL_FAILURE(startProgram(overTaskbar.options));
   const FixtureGame game = startFixtureGame(overTaskbar.game);
   ASSERT_NE(game.window, nullptr);
   const Point origin = topLeft(windowRect(game.window));
   const auto scaleAndEnd = [&](std::initializer_list<WORD> endingModifiers) {
     pressScaleHotkeySettled();
-    ASSERT_TRUE(
-        waitFor([&] { return looksScaled(pixelfold, game.window, overTaskbar.expected); }, 5s));
+    ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, overTaskbar.expected));
     EXPECT_FALSE(taskbarShown());
     pressChordSettled(endingModifiers, VK_F11);
-    ASSERT_TRUE(waitFor([&] { return looksUnscaled(pixelfold, game.window, origin); }, 5s));
+    ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, origin));
     EXPECT_TRUE(taskbarShown());
   };
   scaleAndEnd({VK_MENU});
@@ -110,8 +96,7 @@ void resizeClient(HWND window, Size size) {
 // resizes the game, which shows that it was handled. The second request is handled after the
 // whole of the first, and would end a scaling that the first had started.
 TEST_F(ScalingSurroundings, NoBackgroundAtRatioOneOnlyResizes) {
-  const StartedProcess pixelfold = startPixelfoldForScaling(L"-bg none -ratio 1 -rs 800x600");
-  ASSERT_TRUE(waitUntilIdle(pixelfold));
+  ASSERT_NO_FATAL_FAILURE(startProgram(L"-bg none -ratio 1 -rs 800x600"));
   const FixtureGame game = startFixtureGame(movedToFit.game);
   ASSERT_NE(game.window, nullptr);
   const Point clientOrigin = topLeft(clientRectOnScreen(game.window));

@@ -13,6 +13,7 @@
 #include "driver_input.h"
 #include "driver_lifecycle.h"
 #include "driver_scaling.h"
+#include "driver_wait.h"
 #include "driver_windows.h"
 #include "worked_layouts.h"
 
@@ -34,7 +35,7 @@ class ShortcutTest : public LifecycleTest {
     const FixtureGame other = startFixtureGame(otherWindow);
     ASSERT_NE(other.window, nullptr);
     SetForegroundWindow(game.window);
-    EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, observation)) << state();
+    EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, observation));
   }
 };
 
@@ -46,7 +47,7 @@ constexpr auto surelyDone = 8s;
 TEST_F(ShortcutTest, DelayedScalingTakesTheWindowInFrontWhenTheTimeIsUp) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
-  settleBeforeChord();
+  waitForInputToSettle();
   pressChord({VK_CONTROL, VK_MENU}, VK_F11);
   const Clock::time_point pressed = Clock::now();
   // Not the window in front at the press: the one in front when the time is up.
@@ -55,21 +56,21 @@ TEST_F(ShortcutTest, DelayedScalingTakesTheWindowInFrontWhenTheTimeIsUp) {
 
   EXPECT_TRUE(
       holdsThroughout([&] { return callCount() == 0; }, timeLeftUntil(pressed + surelyNotYet)));
-  EXPECT_TRUE(waitFor([&] { return looksScaled(pixelfold, other.window, otherWindowScaled); },
-                      timeLeftUntil(pressed + surelyDone)))
-      << describeScaling(pixelfold, other.window);
+  EXPECT_TRUE(
+      waitFor([&] { return bool(scaledAsExpected(pixelfold, other.window, otherWindowScaled)); },
+              timeLeftUntil(pressed + surelyDone)));
   EXPECT_EQ(topLeft(windowRect(game.window)), gameOrigin);
 }
 
 TEST_F(ShortcutTest, DelayedScalingPressedAgainIsCancelled) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
-  settleBeforeChord();
+  waitForInputToSettle();
   pressChord({VK_CONTROL, VK_MENU}, VK_F11);
   pressChord({VK_CONTROL, VK_MENU}, VK_F11);
 
   // Well past the moment the first press would have scaled.
-  EXPECT_TRUE(holdsThroughout([&] { return callCount() == 0; }, 7s)) << state();
+  EXPECT_TRUE(holdsThroughout([&] { return callCount() == 0; }, 7s));
   EXPECT_TRUE(isRunning(pixelfold));
 }
 
@@ -85,9 +86,9 @@ class ScaleOption : public ShortcutTest, public testing::WithParamInterface<Opti
 TEST_P(ScaleOption, ScalesTheWindowInFrontAfterStart) {
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
   ASSERT_NO_FATAL_FAILURE(startProgram(GetParam().options));
-  EXPECT_TRUE(
-      waitFor([&] { return looksScaled(pixelfold, game.window, staysInPlace.expected); }, 10s))
-      << state();
+  EXPECT_TRUE(waitFor(
+      [&] { return bool(scaledAsExpected(pixelfold, game.window, staysInPlace.expected)); }, 10s))
+      << describeScaling(pixelfold, game.window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shortcuts, ScaleOption,
@@ -112,13 +113,13 @@ TEST_P(EndingShortcut, EndsScalingAndScalingMode) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
-  settleBeforeChord();
+  waitForInputToSettle();
   if (GetParam().withCtrl) {
     pressChord({VK_CONTROL, VK_MENU}, VK_F11);
   } else {
     pressChord({VK_MENU}, VK_F11);
   }
-  ASSERT_TRUE(becomesUnscaled()) << state();
+  ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
   ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(GetParam().observation));
 }
 
@@ -134,7 +135,7 @@ TEST_F(ShortcutTest, HookActsOnF11ReleasedWithAltWhenAnotherProgramHoldsAltF11) 
   ASSERT_TRUE(held.registered);
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
-  settleBeforeChord();
+  waitForInputToSettle();
 
   // Alt let go before F11: the press reaches the holder, the release is no shortcut.
   pressChordReleasingModifiersFirst({VK_MENU}, VK_F11);
@@ -142,7 +143,7 @@ TEST_F(ShortcutTest, HookActsOnF11ReleasedWithAltWhenAnotherProgramHoldsAltF11) 
   EXPECT_TRUE(holdsThroughout([&] { return callCount() == 0; }, 1s));
 
   pressChord({VK_MENU}, VK_F11);
-  EXPECT_TRUE(becomesScaled(staysInPlace.expected)) << state();
+  EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, staysInPlace.expected));
 }
 
 struct HeldKeysCase {
@@ -160,18 +161,17 @@ TEST_P(KeysHeldWhileReleasingAnother, EndScalingOnlyForCtrlAltDelete) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
-  settleBeforeChord();
+  waitForInputToSettle();
 
   sendKeyStrokes(GetParam().keysDown);
   pressKey('A');
   releaseHeldKeys();
   if (GetParam().endsScaling) {
-    ASSERT_TRUE(becomesUnscaled()) << state();
+    ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
     ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(1s));
   } else {
     EXPECT_TRUE(holdsThroughout(
-        [&] { return looksScaled(pixelfold, game.window, movedToFit.expected); }, 1s))
-        << state();
+        [&] { return bool(scaledAsExpected(pixelfold, game.window, movedToFit.expected)); }, 1s));
   }
 }
 
@@ -190,7 +190,7 @@ TEST_F(ShortcutTest, NoHotkeysOptionLeavesBothShortcutsToOthers) {
   const ScopedHotkey delayed(2, MOD_CONTROL | MOD_ALT | MOD_NOREPEAT, VK_F11);
   EXPECT_TRUE(scale.registered);
   EXPECT_TRUE(delayed.registered);
-  settleBeforeChord();
+  waitForInputToSettle();
 
   pressChord({VK_MENU}, VK_F11);
   ASSERT_TRUE(waitForOwnHotkey(scale.id, 5s));
@@ -201,19 +201,18 @@ TEST_F(ShortcutTest, NoHotkeysOptionLeavesBothShortcutsToOthers) {
 TEST_F(ShortcutTest, NoHotkeysOptionWatchesNoKeys) {
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
   ASSERT_NO_FATAL_FAILURE(startProgram(L"-nohk -scale"));
-  ASSERT_TRUE(becomesScaled(staysInPlace.expected)) << state();
+  ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, staysInPlace.expected));
   // Shows that the keys came through with Ctrl and Alt held.
   const ScopedHotkey letter(3, MOD_CONTROL | MOD_ALT, 'A');
   ASSERT_TRUE(letter.registered);
-  settleBeforeChord();
+  waitForInputToSettle();
 
   holdKeys({VK_CONTROL, VK_MENU, VK_DELETE});
   pressKey('A');
   releaseHeldKeys();
   ASSERT_TRUE(waitForOwnHotkey(letter.id, 5s));
   EXPECT_TRUE(holdsThroughout(
-      [&] { return looksScaled(pixelfold, game.window, staysInPlace.expected); }, 1s))
-      << state();
+      [&] { return bool(scaledAsExpected(pixelfold, game.window, staysInPlace.expected)); }, 1s));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes as the command line through the tokenizer and every
-// option applier, and stops at once when a guarantee of the option map or of
+// Feeds arbitrary bytes as the command line through the tokenizer and the
+// option appliers, and stops at once when a guarantee of the option map or of
 // the scaling settings does not hold.
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,6 @@
 
 #include "options/option_appliers.h"
 #include "options/option_map.h"
-#include "options/screen_metrics.h"
 #include "options/text_ops.h"
 
 namespace {
@@ -31,9 +30,13 @@ void checkOptionMap(const std::string& commandLine) {
   }
 }
 
-void checkSettings() {
-  const ScalingSettings& s = scalingSettings;
-  const Size desktop = desktopWindowSize();
+// A desktop of the Wine test machine at 150 %.
+const OptionMeasurements measured{{1920, 1080}, 144, false};
+
+void checkSettings(const AppliedOptions& applied) {
+  const ScalingSettings& s = applied.settings;
+  const StartOptions& start = applied.start;
+  const Size desktop = measured.desktop;
   require(!(s.alignLeft && s.alignRight), "alignLeft and alignRight");
   require(!(s.alignTop && s.alignBottom), "alignTop and alignBottom");
   require(!(s.cropAnchorLeft && s.cropAnchorRight), "cropAnchorLeft and cropAnchorRight");
@@ -51,8 +54,8 @@ void checkSettings() {
   require(s.maxRatio >= 0.0, "maxRatio is not negative (nor NaN)");
   require((s.backgroundColor & 0xFF000000u) == 0, "the colour's top byte is 0");
   require(s.backgroundEnabled || s.backgroundColor == 0, "no colour without a background");
-  require(startOptions.scaleDelayMs >= 0, "the delay is not negative");
-  require(startOptions.scaleAtStart || startOptions.scaleDelayMs == 500,
+  require(start.scaleDelayMs >= 0, "the delay is not negative");
+  require(start.scaleAtStart || start.scaleDelayMs == 500,
           "the delay stays at its default without scale");
 }
 
@@ -60,21 +63,8 @@ void checkSettings() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string commandLine(reinterpret_cast<const char*>(data), size);
-  scalingSettings = {};
-  startOptions = {};
   parseCommandLine(commandLine);
   checkOptionMap(commandLine);
-  (void)applyLocale();
-  applyBackground();
-  applyHotkeys();
-  applyRatio();
-  applyMaxRatio();
-  applyFractional();
-  applyResize();
-  applyCrop();
-  applyAlign();
-  applyClipCursor();
-  applyScale();
-  checkSettings();
+  checkSettings(applyOptions(optionMap(), measured));
   return 0;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fixture_pattern.h"
+#include "top_down_bitmap.h"
 
 namespace {
 
@@ -74,12 +75,7 @@ void ensurePicture(HDC dc, SIZE size) {
   }
   if (fixture.picture != nullptr) DeleteObject(fixture.picture);
   BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  info.bmiHeader = topDownBitmapHeader(size.cx, size.cy);
   void* bits = nullptr;
   fixture.picture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   fixture.pictureSize = size;

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-TEST(HotkeyAction, ByModifiers) {
-  EXPECT_EQ(hotkeyAction(0x0001), ShortcutAction::Scale);
-  EXPECT_EQ(hotkeyAction(0x0003), ShortcutAction::Delayed);
-  EXPECT_EQ(hotkeyAction(0x0000), ShortcutAction::None);
-  EXPECT_EQ(hotkeyAction(0x0002), ShortcutAction::None);
-  EXPECT_EQ(hotkeyAction(0x0005), ShortcutAction::None);  // Alt+Shift
-  EXPECT_EQ(hotkeyAction(0x4001), ShortcutAction::None);  // MOD_NOREPEAT never arrives
+TEST(HotkeyAction, ByTheIdTheShortcutWasRegisteredWith) {
+  EXPECT_EQ(hotkeyAction(1), ShortcutAction::Scale);
+  EXPECT_EQ(hotkeyAction(2), ShortcutAction::Delayed);
+  EXPECT_EQ(hotkeyAction(0), ShortcutAction::None);
+  EXPECT_EQ(hotkeyAction(3), ShortcutAction::None);
+  EXPECT_EQ(hotkeyAction(-1), ShortcutAction::None);
 }
 
 TEST(KeyReleaseAction, StandsInForFailedShortcutsAndSeesCtrlAltDelete) {

@@ -7,37 +7,12 @@
 #include <vector>
 
 #include "options/option_map.h"
-#include "options/screen_metrics.h"
 #include "options_printing.h"
-#include "ui/language.h"
 
 namespace {
 
-// Every applier but applyLocale, in the order of the start-up sequence.
-void applyAllOptions(const std::string& commandLine) {
-  parseCommandLine(commandLine);
-  applyBackground();
-  applyHotkeys();
-  applyRatio();
-  applyMaxRatio();
-  applyFractional();
-  applyResize();
-  applyCrop();
-  applyAlign();
-  applyClipCursor();
-  applyScale();
-}
-
-class OptionAppliers : public ::testing::Test {
- protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { reset(); }
-  static void reset() {
-    parseCommandLine("");
-    scalingSettings = {};
-    startOptions = {};
-  }
-};
+// A desktop of the Wine test machine at 150 %, so that "system" differs from 1.
+const OptionMeasurements kMeasured{{1920, 1080}, 144, false};
 
 struct Case {
   std::string commandLine;
@@ -62,28 +37,50 @@ StartOptions scaleAfter(int delayMs) {
 
 void runCases(const std::vector<Case>& cases) {
   for (const Case& test : cases) {
-    scalingSettings = {};
-    startOptions = {};
-    applyAllOptions(test.commandLine);
-    EXPECT_EQ(scalingSettings, test.settings) << '"' << test.commandLine << '"';
-    EXPECT_EQ(startOptions, test.start) << '"' << test.commandLine << '"';
+    const AppliedOptions applied = applyOptions(tokenizeCommandLine(test.commandLine), kMeasured);
+    EXPECT_EQ(applied.settings, test.settings) << '"' << test.commandLine << '"';
+    EXPECT_EQ(applied.start, test.start) << '"' << test.commandLine << '"';
   }
 }
 
 const ScalingSettings kDefaults{};
 const StartOptions kStart{};
 
-TEST_F(OptionAppliers, TheMeasurementsTheTablesAssume) {
-  // The tables use sizes up to 800 by 600 and otherwise sizes relative to the
-  // desktop: the host reports 1920 by 1080, Wine its desktop (1024 by 768
-  // without a display).
-  const Size desktop = desktopWindowSize();
-  EXPECT_GE(desktop.width, 800);
-  EXPECT_GE(desktop.height, 600);
-  EXPECT_GT(screenLogicalDpiX(), 0);
+TEST(OptionAppliers, MeasurementsDecideTheSystemRatioAndTheSizeBounds) {
+  struct MeasuredCase {
+    std::string commandLine;
+    OptionMeasurements measured;
+    ScalingSettings settings;
+  };
+  const MeasuredCase cases[] = {
+      {"-ratio system", {{1920, 1080}, 120, false}, with([](ScalingSettings& s) {
+         s.ratio = 1.25;
+       })},
+      {"-mxr system", {{1920, 1080}, 96, false}, with([](ScalingSettings& s) {
+         s.maxRatio = 1.0;
+       })},
+      // No screen device context: the neutral value.
+      {"-ratio system", {{1920, 1080}, 0, false}, kDefaults},
+      {"-resize 1024x768", {{1024, 768}, 96, false}, with([](ScalingSettings& s) {
+         s.resizeWidth = 1024;
+         s.resizeHeight = 768;
+       })},
+      {"-resize 1024x768", {{800, 600}, 96, false}, kDefaults},
+      {"-crop 1024x768", {{800, 600}, 96, false}, kDefaults},
+      {"-crop 800x600,left", {{800, 600}, 96, false}, with([](ScalingSettings& s) {
+         s.cropWidth = 800;
+         s.cropHeight = 600;
+         s.cropAnchorLeft = true;
+       })},
+  };
+  for (const MeasuredCase& test : cases) {
+    EXPECT_EQ(applyOptions(tokenizeCommandLine(test.commandLine), test.measured).settings,
+              test.settings)
+        << '"' << test.commandLine << '"';
+  }
 }
 
-TEST_F(OptionAppliers, NoOptionsGiveTheDefaults) {
+TEST(OptionAppliers, NoOptionsGiveTheDefaults) {
   runCases({
       {"", kDefaults, kStart},
       {" \t ", kDefaults, kStart},
@@ -92,7 +89,7 @@ TEST_F(OptionAppliers, NoOptionsGiveTheDefaults) {
   });
 }
 
-TEST_F(OptionAppliers, PresenceOptions) {
+TEST(OptionAppliers, PresenceOptions) {
   StartOptions noHotkeys;
   noHotkeys.hotkeysEnabled = false;
   const auto fractional = with([](ScalingSettings& s) { s.fractional = true; });
@@ -110,7 +107,7 @@ TEST_F(OptionAppliers, PresenceOptions) {
   });
 }
 
-TEST_F(OptionAppliers, Align) {
+TEST(OptionAppliers, Align) {
   const auto leftTop = with([](ScalingSettings& s) { s.alignLeft = s.alignTop = true; });
   const auto left = with([](ScalingSettings& s) { s.alignLeft = true; });
   const auto rightBottom = with([](ScalingSettings& s) { s.alignRight = s.alignBottom = true; });
@@ -138,7 +135,7 @@ TEST_F(OptionAppliers, Align) {
   });
 }
 
-TEST_F(OptionAppliers, Background) {
+TEST(OptionAppliers, Background) {
   const auto colour = [](std::uint32_t c) {
     ScalingSettings s;
     s.backgroundColor = c;
@@ -167,8 +164,8 @@ TEST_F(OptionAppliers, Background) {
   });
 }
 
-TEST_F(OptionAppliers, Crop) {
-  const Size desktop = desktopWindowSize();
+TEST(OptionAppliers, Crop) {
+  const Size desktop = kMeasured.desktop;
   const std::string wide = std::to_string(desktop.width + 1) + "x" + std::to_string(desktop.height);
   const std::string tall = std::to_string(desktop.width) + "x" + std::to_string(desktop.height + 1);
   const auto overscale = with([](ScalingSettings& s) { s.cropOverscale = true; });
@@ -238,7 +235,7 @@ TEST_F(OptionAppliers, Crop) {
   });
 }
 
-TEST_F(OptionAppliers, CropWritesAllTenFieldsTogether) {
+TEST(OptionAppliers, CropWritesAllTenFieldsTogether) {
   // Runs over settings written before show which fields the applier writes:
   // all ten crop fields in every form, cropOverscale only where stated.
   const ScalingSettings preset = with([](ScalingSettings& s) {
@@ -275,15 +272,14 @@ TEST_F(OptionAppliers, CropWritesAllTenFieldsTogether) {
       {"-crop 1,2,3,4,5", preset},
   };
   for (const PresetCase& test : cases) {
-    scalingSettings = preset;
-    parseCommandLine(test.commandLine);
-    applyCrop();
-    EXPECT_EQ(scalingSettings, test.settings) << '"' << test.commandLine << '"';
+    ScalingSettings settings = preset;
+    applyCrop(tokenizeCommandLine(test.commandLine), kMeasured.desktop, settings);
+    EXPECT_EQ(settings, test.settings) << '"' << test.commandLine << '"';
   }
 }
 
-TEST_F(OptionAppliers, RatioAndMaxRatio) {
-  const double system = screenLogicalDpiX() / 96.0;
+TEST(OptionAppliers, RatioAndMaxRatio) {
+  const double system = 1.5;  // 144 pixels per inch
   const auto ratio = [](double r) {
     ScalingSettings s;
     s.ratio = r;
@@ -322,8 +318,8 @@ TEST_F(OptionAppliers, RatioAndMaxRatio) {
   });
 }
 
-TEST_F(OptionAppliers, Resize) {
-  const Size desktop = desktopWindowSize();
+TEST(OptionAppliers, Resize) {
+  const Size desktop = kMeasured.desktop;
   const std::string full = std::to_string(desktop.width) + "x" + std::to_string(desktop.height);
   const std::string wide = std::to_string(desktop.width + 1) + "x" + std::to_string(desktop.height);
   const auto size = [](int w, int h) {
@@ -345,7 +341,7 @@ TEST_F(OptionAppliers, Resize) {
   });
 }
 
-TEST_F(OptionAppliers, Scale) {
+TEST(OptionAppliers, Scale) {
   runCases({
       {"-scale", kDefaults, scaleAfter(500)},
       {"-s", kDefaults, scaleAfter(500)},
@@ -361,13 +357,13 @@ TEST_F(OptionAppliers, Scale) {
          start.hotkeysEnabled = false;
          return start;
        }()},
-      // Left to the implementer: no number waits the default, overflow saturates.
+      // A value without a number waits the default; a number past 32 bits saturates.
       {"-scale soon", kDefaults, scaleAfter(500)},
       {"-scale 99999999999", kDefaults, scaleAfter(std::numeric_limits<std::int32_t>::max())},
   });
 }
 
-TEST_F(OptionAppliers, Everything) {
+TEST(OptionAppliers, Everything) {
   StartOptions start = scaleAfter(900);
   start.hotkeysEnabled = false;
   runCases({
@@ -386,27 +382,32 @@ TEST_F(OptionAppliers, Everything) {
   });
 }
 
-TEST_F(OptionAppliers, Locale) {
-  const bool system = systemPrefersRussian();
+TEST(OptionAppliers, Locale) {
   struct LocaleCase {
     std::string commandLine;
-    bool russian;
+    bool russian;  // on an English system; the system decides where it says "system"
+    bool system;
   };
   const LocaleCase cases[] = {
-      {"-locale ru", true},
-      {"-l RU", true},
-      {"-locale en", false},
-      {"-l en", false},
-      {"-locale ru -l en", true},
-      {"-l en -locale ru", true},
-      {"-locale de", system},
-      {"-locale", system},
-      {"", system},
-      {"-Locale ru", system},
+      {"-locale ru", true, false},
+      {"-l RU", true, false},
+      {"-locale en", false, false},
+      {"-l en", false, false},
+      {"-locale ru -l en", true, false},
+      {"-l en -locale ru", true, false},
+      {"-locale de", false, true},
+      {"-locale", false, true},
+      {"", false, true},
+      {"-Locale ru", false, true},
   };
   for (const LocaleCase& test : cases) {
-    parseCommandLine(test.commandLine);
-    EXPECT_EQ(applyLocale(), test.russian) << '"' << test.commandLine << '"';
+    for (const bool systemRussian : {false, true}) {
+      const OptionMeasurements measured{{1920, 1080}, 96, systemRussian};
+      const bool expected = test.system ? systemRussian : test.russian;
+      EXPECT_EQ(applyOptions(tokenizeCommandLine(test.commandLine), measured).russian, expected)
+          << '"' << test.commandLine << "\" on a " << (systemRussian ? "Russian" : "English")
+          << " system";
+    }
   }
 }
 

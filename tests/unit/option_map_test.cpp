@@ -44,12 +44,9 @@ TEST(Tokenizer, CommandLinesToMaps) {
 TEST(OptionMapState, KeepsTheTextAndReplacesTheMap) {
   parseCommandLine("-scale 900 -NoHk");
   EXPECT_EQ(commandLineText(), "-scale 900 -NoHk");
-  EXPECT_TRUE(hasOption("scale"));
-  EXPECT_TRUE(hasOption("NoHk"));
-  EXPECT_FALSE(hasOption("nohk"));
+  EXPECT_EQ(optionMap(), (OptionMap{{"scale", "900"}, {"NoHk", ""}}));
   parseCommandLine("  -f  ");
   EXPECT_EQ(commandLineText(), "  -f  ");
-  EXPECT_FALSE(hasOption("scale"));
   EXPECT_EQ(optionMap(), (OptionMap{{"f", ""}}));
   parseCommandLine("");
   EXPECT_EQ(commandLineText(), "");
@@ -57,29 +54,30 @@ TEST(OptionMapState, KeepsTheTextAndReplacesTheMap) {
 }
 
 TEST(OptionLookups, LongNameWinsWhereverItStands) {
-  parseCommandLine("-bg white -background gray -s 5 -x");
-  EXPECT_EQ(presentName("background", "bg"), "background");
-  EXPECT_EQ(optionValue("background", "bg"), "gray");
-  parseCommandLine("-background gray -bg white");
-  EXPECT_EQ(optionValue("background", "bg"), "gray");
-  parseCommandLine("-bg white -s 5 -x");
-  EXPECT_EQ(presentName("background", "bg"), "bg");
-  EXPECT_EQ(optionValue("background", "bg"), "white");
-  EXPECT_EQ(presentName("scale", "s"), "s");
-  EXPECT_EQ(valueOf("s"), "5");
-  EXPECT_EQ(presentName("crop", "c"), "");
-  EXPECT_EQ(optionValue("crop", "c"), "");
-  EXPECT_EQ(valueOf("x"), "");
-  EXPECT_TRUE(hasOption("x"));
-  EXPECT_EQ(valueOf("missing"), "");
-  EXPECT_EQ(valueOf(""), "");
+  const OptionMap both = tokenizeCommandLine("-bg white -background gray -s 5 -x");
+  EXPECT_EQ(presentName(both, "background", "bg"), "background");
+  EXPECT_EQ(optionValue(both, "background", "bg"), "gray");
+  EXPECT_EQ(optionValue(tokenizeCommandLine("-background gray -bg white"), "background", "bg"),
+            "gray");
+  const OptionMap shortOnly = tokenizeCommandLine("-bg white -s 5 -x -NoHk");
+  EXPECT_EQ(presentName(shortOnly, "background", "bg"), "bg");
+  EXPECT_EQ(optionValue(shortOnly, "background", "bg"), "white");
+  EXPECT_EQ(presentName(shortOnly, "scale", "s"), "s");
+  EXPECT_EQ(valueOf(shortOnly, "s"), "5");
+  EXPECT_EQ(presentName(shortOnly, "crop", "c"), "");
+  EXPECT_EQ(optionValue(shortOnly, "crop", "c"), "");
+  EXPECT_EQ(valueOf(shortOnly, "x"), "");
+  EXPECT_TRUE(hasOption(shortOnly, "x"));
+  EXPECT_TRUE(hasOption(shortOnly, "NoHk"));
+  EXPECT_FALSE(hasOption(shortOnly, "nohk"));  // names are case-sensitive
+  EXPECT_EQ(valueOf(shortOnly, "missing"), "");
+  EXPECT_EQ(valueOf(shortOnly, ""), "");
 }
 
 TEST(OptionLookups, EmptyNameIsHeldButHasNoValue) {
-  parseCommandLine("- x");
-  EXPECT_TRUE(hasOption(""));
-  EXPECT_EQ(valueOf(""), "");
-  parseCommandLine("");
+  const OptionMap options = tokenizeCommandLine("- x");
+  EXPECT_TRUE(hasOption(options, ""));
+  EXPECT_EQ(valueOf(options, ""), "");
 }
 
 }  // namespace

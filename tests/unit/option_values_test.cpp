@@ -280,7 +280,7 @@ TEST(ParseCrop, SideForm) {
   }
 }
 
-TEST(ScaleDelay, DefaultNumberAndTheUndefinedCases) {
+TEST(ScaleDelay, EmptyOrWithoutANumberWaitsTheDefaultAndLargeNumbersSaturate) {
   struct Case {
     std::string value;
     std::int32_t delay;

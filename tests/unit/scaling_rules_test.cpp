@@ -8,12 +8,12 @@ TEST(ForegroundReaction, FollowsTargetAndVisibility) {
     ForegroundReaction expected;
   };
   const Case cases[] = {
-      {false, true, true, ForegroundReaction::Unscale},   // another window in front
-      {false, true, false, ForegroundReaction::Unscale},  // suspended: unscale again
-      {true, false, true, ForegroundReaction::Unscale},   // target partly covered
-      {true, false, false, ForegroundReaction::Unscale},
-      {true, true, true, ForegroundReaction::Reapply},
-      {true, true, false, ForegroundReaction::Scale},  // target back in front
+      {false, true, true, ForegroundReaction::Suspend},   // another window in front
+      {false, true, false, ForegroundReaction::Suspend},  // suspended: suspend again
+      {true, false, true, ForegroundReaction::Suspend},   // target partly covered
+      {true, false, false, ForegroundReaction::Suspend},
+      {true, true, true, ForegroundReaction::LayOutAgain},
+      {true, true, false, ForegroundReaction::ScaleAgain},  // target back in front
   };
   for (const auto& c : cases) {
     EXPECT_EQ(foregroundReaction(c.isTarget, c.fullyVisible, c.scaled), c.expected)
@@ -27,7 +27,7 @@ TEST(LocationReaction, MoveBackAfterUnscaleIsNotAReasonToScale) {
     LocationReaction expected;
   };
   const Case cases[] = {
-      {true, false, true, false, LocationReaction::Reapply},
+      {true, false, true, false, LocationReaction::LayOutAgain},
       // The move back reported while taking the scaling off is still running.
       {true, false, true, true, LocationReaction::Consume},
       {true, false, false, true, LocationReaction::Consume},

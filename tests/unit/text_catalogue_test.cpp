@@ -81,23 +81,6 @@ const TextCatalogue& filledIn(bool russian) {
   return textCatalogue;
 }
 
-int occurrences(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
-std::vector<std::string> paragraphs(const std::string& text) {
-  std::vector<std::string> result;
-  std::string::size_type start = 0;
-  for (auto at = text.find("\n\n"); at != std::string::npos; at = text.find("\n\n", start)) {
-    result.push_back(text.substr(start, at - start));
-    start = at + 2;
-  }
-  result.push_back(text.substr(start));
-  return result;
-}
-
 TEST(TextCatalogueBothLanguages, EveryEntryFilledAndResolved) {
   for (bool russian : {false, true}) {
     const TextCatalogue& c = filledIn(russian);
@@ -151,113 +134,169 @@ TEST(TextCatalogueBothLanguages, AddressesPerLanguage) {
   EXPECT_EQ(petition.find('/', 8), petition.size() - petitionPath.size());
 }
 
-TEST(TextCatalogueEnglish, ComposedAndPrefixedEntries) {
-  const TextCatalogue& c = filledIn(false);
-  EXPECT_EQ(c.aboutTitle, "About Pixelfold");
-  EXPECT_EQ(c.aboutMenuItemText, "About");
-  EXPECT_EQ(c.openFolderMenuItemText, "Open Pixelfold folder");
-  EXPECT_EQ(c.yearsRange, "2019" + enDash + "2021");
-  EXPECT_EQ(c.versionLine, "Version" + nbsp + "2.18 (64" + nbsp + "bit)");
-  EXPECT_EQ(c.fullTitle, "Pixelfold" + nbsp + "2.18 (64" + nbsp + "bit)");
-  EXPECT_EQ(c.authorLine, copyright + nbsp + "2019" + enDash + "2021 Quennel, " + c.siteUrl);
-  EXPECT_EQ(c.aeroNeededTitle, "Aero is required");
-  EXPECT_EQ(c.aeroPromptTitle, "Pixelfold: Aero is required");
-  EXPECT_EQ(c.aeroFailedTitle, "Pixelfold: Can" + apostrophe + "t enable Aero");
-  EXPECT_EQ(c.aeroEnabledTitle, "Pixelfold: Aero is successfully enabled");
+// The texts users see, whole, as they must read after the fill: menu items, captions,
+// messages, the About window and the tray tooltip.
+struct ShownText {
+  const char* name;
+  std::string TextCatalogue::*entry;
+  std::string english;
+  std::string russian;
+};
+
+const std::string site = "http://pixelfold.example";
+
+const std::vector<ShownText> shownTexts = {
+    {"scaleMenuItemText", &C::scaleMenuItemText, "Scale", "Масштабировать"},
+    {"disableScalingMenuItemText", &C::disableScalingMenuItemText, "Disable scaling",
+     "Выключить масштабирование"},
+    {"scaleDelayedMenuItemText", &C::scaleDelayedMenuItemText, "Scale after 5" + nbsp + "seconds",
+     "Масштабировать через 5" + nbsp + "секунд"},
+    {"cancelDelayedScalingMenuItemText", &C::cancelDelayedScalingMenuItemText,
+     "Cancel delayed scaling", "Отменить отложенное масштабирование"},
+    {"restartAsAdminMenuItemText", &C::restartAsAdminMenuItemText,
+     "Restart as" + nbsp + "administrator", "Перезапустить от" + nbsp + "имени администратора"},
+    {"openFolderMenuItemText", &C::openFolderMenuItemText, "Open Pixelfold folder",
+     "Открыть папку Pixelfold"},
+    {"helpMenuItemText", &C::helpMenuItemText, "Help", "Справка"},
+    {"aboutMenuItemText", &C::aboutMenuItemText, "About", "О" + nbsp + "программе"},
+    {"howToUseMenuItemText", &C::howToUseMenuItemText, "How to use", "Как пользоваться"},
+    {"articleMenuItemText", &C::articleMenuItemText, "Article about integer-ratio scaling",
+     "Статья о" + nbsp + "целочисленном масштабировании"},
+    {"petitionMenuItemText", &C::petitionMenuItemText,
+     "Petition to" + nbsp + "AMD and" + nbsp + "nVidia",
+     "Петиция к" + nbsp + "AMD и" + nbsp + "nVidia"},
+    {"exitMenuItemText", &C::exitMenuItemText, "Exit", "Выход"},
+    {"fullTitle", &C::fullTitle, "Pixelfold" + nbsp + "2.18 (64" + nbsp + "bit)",
+     "Pixelfold" + nbsp + "2.18 (64" + nbsp + "бит)"},
+
+    {"aboutTitle", &C::aboutTitle, "About Pixelfold", "О" + nbsp + "программе Pixelfold"},
+    {"versionLine", &C::versionLine, "Version" + nbsp + "2.18 (64" + nbsp + "bit)",
+     "Версия" + nbsp + "2.18 (64" + nbsp + "бит)"},
+    {"aboutDescription", &C::aboutDescription,
+     "This application is intended for integer-ratio upscaling of" + nbsp +
+         "windowed games with no blur.",
+     "Программа предназначена для масштабирования оконных игр с" + nbsp +
+         "целочисленным коэффициентом без размытия."},
+    {"authorLine", &C::authorLine, copyright + nbsp + "2019" + enDash + "2021 Quennel, " + site,
+     copyright + nbsp + "2019" + emDash + "2021 Quennel, " + site},
+    {"aboutDisclaimer", &C::aboutDisclaimer,
+     "This program is provided " + leftQuote + "as" + nbsp + "is" + rightQuote +
+         ", without warranty of" + nbsp + "any kind.",
+     "Программа предоставляется " + leftGuillemet + "как" + nbsp + "есть" + rightGuillemet +
+         ", без" + nbsp + "каких-либо гарантий."},
+    {"webpageButtonText", &C::webpageButtonText, "Pixelfold webpage", "Веб-страница Pixelfold"},
+    {"supportButtonText", &C::supportButtonText, "Support the developer", "Поддержать автора"},
+
+    {"howToTitle", &C::howToTitle, "Pixelfold: how to" + nbsp + "use",
+     "Pixelfold: как пользоваться"},
+    {"howToInstruction", &C::howToInstruction, "How to" + nbsp + "use Pixelfold",
+     "Как пользоваться Pixelfold"},
+    {"howToText", &C::howToText,
+     "To" + nbsp + "scale immediately, press the Alt+F11 keyboard shortcut when the" + nbsp +
+         "game window is active (focused). To" + nbsp +
+         "turn scaling off, press Alt+F11 again.\n\n"
+         "If the Alt+F11 shortcut does not work in" +
+         nbsp + "a" + nbsp +
+         "specific game, use delayed scaling with the Ctrl+Alt+F11 keyboard shortcut or with the " +
+         leftQuote + "Scale after 5" + nbsp + "seconds" + rightQuote + " item of" + nbsp + "the" +
+         nbsp +
+         "Pixelfold menu.\n\n"
+         "Scaling is turned off automatically when the game closes.\n\n"
+         "For details, see the Pixelfold webpage:\n\n"
+         "<a href=\"" +
+         site + "/en/projects/pixelfold/\">" + site + "/en/projects/pixelfold/</a>",
+     "Для немедленного включения масштабирования нажмите сочетание клавиш Alt+F11 при активном "
+     "окне игры. Для" +
+         nbsp +
+         "выключения масштабирования нажмите Alt+F11 повторно.\n\n"
+         "Если в" +
+         nbsp + "конкретной игре сочетание Alt+F11 не" + nbsp +
+         "срабатывает, используйте масштабирование с" + nbsp + "задержкой с" + nbsp +
+         "помощью сочетания клавиш Ctrl+Alt+F11 или с" + nbsp + "помощью пункта " + leftGuillemet +
+         "Масштабировать через 5" + nbsp + "секунд" + rightGuillemet +
+         " меню Pixelfold.\n\n"
+         "Масштабирование автоматически выключается при" +
+         nbsp + "выходе из" + nbsp +
+         "игры.\n\n"
+         "Подробную информацию см. на" +
+         nbsp +
+         "веб-странице Pixelfold:\n\n"
+         "<a href=\"" +
+         site + "/projects/pixelfold/\">" + site + "/projects/pixelfold/</a>"},
+
+    {"windows7Title", &C::windows7Title,
+     "Pixelfold" + nbsp + "2.18: Windows" + nbsp + "7+ is required",
+     "Pixelfold" + nbsp + "2.18: требуется Windows" + nbsp + "7+"},
+    {"windows7Text", &C::windows7Text,
+     "Pixelfold" + nbsp + "2.18 needs Windows" + nbsp +
+         "7 or newer operating system.\n\n"
+         "Pixelfold webpage:\n" +
+         site +
+         "/en/projects/pixelfold/\n\n"
+         "Article about the" +
+         nbsp + "point:\n" + site +
+         "/en/articles/integer-scaling/\n\n"
+         "Petition to" +
+         nbsp + "AMD and" + nbsp +
+         "nVidia:\n"
+         "https://www.change.org/p/nvidia-amd-nvidia-we-need-integer-scaling-via-graphics-driver",
+     "Программе Pixelfold" + nbsp + "2.18 требуется операционная система Windows" + nbsp + "7 или" +
+         nbsp +
+         "новее.\n\n"
+         "Веб-страница Pixelfold:\n" +
+         site +
+         "/projects/pixelfold/\n\n"
+         "Статья о" +
+         nbsp + "сути вопроса:\n" + site +
+         "/articles/integer-scaling/\n\n"
+         "Петиция к" +
+         nbsp + "AMD и" + nbsp +
+         "nVidia:\n"
+         "https://www.change.org/p/nvidia-amd-nvidia-we-need-integer-scaling-via-graphics-driver"},
+
+    {"aeroNeededTitle", &C::aeroNeededTitle, "Aero is required", "Требуется Aero"},
+    {"aeroNeededText", &C::aeroNeededText,
+     "The Aero mode of" + nbsp + "Windows must be enabled for scaling.",
+     "Для масштабирования должен быть включён Aero-режим Windows."},
+    {"aeroPromptTitle", &C::aeroPromptTitle, "Pixelfold: Aero is required",
+     "Pixelfold: Требуется Aero"},
+    {"aeroPromptText", &C::aeroPromptText,
+     "The Aero mode of" + nbsp +
+         "Windows must be enabled for scaling. Pixelfold will now try to enable it, the program "
+         "will restart as administrator for this.",
+     "Для масштабирования должен быть включён Aero-режим Windows. Pixelfold сейчас попытается "
+     "включить его, для этого программа перезапустится от" +
+         nbsp + "имени администратора."},
+    {"aeroFailedTitle", &C::aeroFailedTitle, "Pixelfold: Can" + apostrophe + "t enable Aero",
+     "Pixelfold: Не" + nbsp + "удаётся включить Aero"},
+    {"aeroFailedText", &C::aeroFailedText,
+     "Aero mode is disabled and the attempt to enable it was unsuccessful. Scaling WON" +
+         apostrophe + "T work. The program will now close.",
+     "Режим Aero выключен, и" + nbsp +
+         "попытка его включить была безуспешной. Масштабирование "
+         "работать НЕ" +
+         nbsp + "БУДЕТ. Программа сейчас завершит свою работу."},
+    {"aeroEnabledTitle", &C::aeroEnabledTitle, "Pixelfold: Aero is successfully enabled",
+     "Pixelfold: Aero успешно включён"},
+    {"aeroEnabledText", &C::aeroEnabledText,
+     "The Aero mode required for scaling was disabled in your system, but the program has "
+     "successfully enabled it.",
+     "Режим Aero, необходимый для масштабирования, был у" + nbsp +
+         "вас выключен, но программа его успешно включила."},
+};
+
+TEST(TextCatalogueBothLanguages, TextsUsersSeeReadWhole) {
+  const TextCatalogue english = filledIn(false);
+  const TextCatalogue& russian = filledIn(true);
+  for (const ShownText& text : shownTexts) {
+    EXPECT_EQ(english.*text.entry, text.english) << text.name;
+    EXPECT_EQ(russian.*text.entry, text.russian) << text.name;
+  }
 }
 
-TEST(TextCatalogueEnglish, EntityReplacedEntries) {
-  const TextCatalogue& c = filledIn(false);
-  EXPECT_EQ(c.scaleDelayedMenuItemText, "Scale after 5" + nbsp + "seconds");
-  EXPECT_EQ(c.restartAsAdminMenuItemText, "Restart as" + nbsp + "administrator");
-  EXPECT_EQ(c.petitionMenuItemText, "Petition to" + nbsp + "AMD and" + nbsp + "nVidia");
-  EXPECT_EQ(c.aboutDescription, "This application is intended for integer-ratio upscaling of" +
-                                    nbsp + "windowed games with no blur.");
-  EXPECT_EQ(c.aboutDisclaimer, "This program is provided " + leftQuote + "as" + nbsp + "is" +
-                                   rightQuote + ", without warranty of" + nbsp + "any kind.");
-  EXPECT_EQ(c.aeroNeededText, "The Aero mode of" + nbsp + "Windows must be enabled for scaling.");
-  EXPECT_EQ(c.aeroFailedText,
-            "Aero mode is disabled and the attempt to enable it was unsuccessful. Scaling WON" +
-                apostrophe + "T work. The program will now close.");
-}
-
-TEST(TextCatalogueEnglish, PlaceholderSubstitutedEntries) {
-  const TextCatalogue& c = filledIn(false);
-  EXPECT_EQ(c.windows7Title, "Pixelfold" + nbsp + "2.18: Windows" + nbsp + "7+ is required");
-  EXPECT_EQ(c.windows7Text, "Pixelfold" + nbsp + "2.18 needs Windows" + nbsp +
-                                "7 or newer operating system.\n\n"
-                                "Pixelfold webpage:\n" +
-                                c.pageUrl +
-                                "\n\n"
-                                "Article about the" +
-                                nbsp + "point:\n" + c.articleUrl +
-                                "\n\n"
-                                "Petition to" +
-                                nbsp + "AMD and" + nbsp + "nVidia:\n" + c.petitionUrl);
-  EXPECT_EQ(c.howToTitle, "Pixelfold: how to" + nbsp + "use");
-  EXPECT_EQ(c.howToInstruction, "How to" + nbsp + "use Pixelfold");
-  EXPECT_EQ(c.howToText,
-            "To" + nbsp + "scale immediately, press the Alt+F11 keyboard shortcut when the" + nbsp +
-                "game window is active (focused). To" + nbsp +
-                "turn scaling off, press Alt+F11 again.\n\n"
-                "If the Alt+F11 shortcut does not work in" +
-                nbsp + "a" + nbsp +
-                "specific game, use delayed scaling with the Ctrl+Alt+F11 keyboard shortcut or "
-                "with the " +
-                leftQuote + "Scale after 5" + nbsp + "seconds" + rightQuote + " item of" + nbsp +
-                "the" + nbsp +
-                "Pixelfold menu.\n\n"
-                "Scaling is turned off automatically when the game closes.\n\n"
-                "For details, see the Pixelfold webpage:\n\n"
-                "<a href=\"" +
-                c.pageUrl + "\">" + c.pageUrl + "</a>");
-}
-
-TEST(TextCatalogueRussian, ComposedAndPrefixedEntries) {
-  const TextCatalogue& c = filledIn(true);
-  EXPECT_EQ(c.aboutTitle, "О" + nbsp + "программе Pixelfold");
-  EXPECT_EQ(c.aboutMenuItemText, "О" + nbsp + "программе");
-  EXPECT_EQ(c.openFolderMenuItemText, "Открыть папку Pixelfold");
-  EXPECT_EQ(c.yearsRange, "2019" + emDash + "2021");
-  EXPECT_EQ(c.versionLine, "Версия" + nbsp + "2.18 (64" + nbsp + "бит)");
-  EXPECT_EQ(c.fullTitle, "Pixelfold" + nbsp + "2.18 (64" + nbsp + "бит)");
-  EXPECT_EQ(c.authorLine, copyright + nbsp + "2019" + emDash + "2021 Quennel, " + c.siteUrl);
-  EXPECT_EQ(c.aeroNeededTitle, "Требуется Aero");
-  EXPECT_EQ(c.aeroPromptTitle, "Pixelfold: Требуется Aero");
-  EXPECT_EQ(c.aeroFailedTitle, "Pixelfold: Не" + nbsp + "удаётся включить Aero");
-  EXPECT_EQ(c.aeroEnabledTitle, "Pixelfold: Aero успешно включён");
-}
-
-TEST(TextCatalogueRussian, PlaceholderSubstitutedEntries) {
-  const TextCatalogue& c = filledIn(true);
-  EXPECT_EQ(c.windows7Title, "Pixelfold" + nbsp + "2.18: требуется Windows" + nbsp + "7+");
-  EXPECT_EQ(c.windows7Text, "Программе Pixelfold" + nbsp +
-                                "2.18 требуется операционная система Windows" + nbsp + "7 или" +
-                                nbsp +
-                                "новее.\n\n"
-                                "Веб-страница Pixelfold:\n" +
-                                c.pageUrl +
-                                "\n\n"
-                                "Статья о" +
-                                nbsp + "сути вопроса:\n" + c.articleUrl +
-                                "\n\n"
-                                "Петиция к" +
-                                nbsp + "AMD и" + nbsp + "nVidia:\n" + c.petitionUrl);
-  EXPECT_EQ(c.howToTitle, "Pixelfold: как пользоваться");
-  EXPECT_EQ(c.howToInstruction, "Как пользоваться Pixelfold");
-
-  const std::vector<std::string> parts = paragraphs(c.howToText);
-  ASSERT_EQ(parts.size(), 5u);
-  EXPECT_EQ(occurrences(parts[0], "Alt+F11"), 2);
-  EXPECT_EQ(occurrences(parts[1], "Ctrl+Alt+F11"), 1);
-  EXPECT_EQ(occurrences(parts[1], "Alt+F11"), 2);
-  EXPECT_NE(parts[1].find(leftGuillemet + "Масштабировать через 5" + nbsp + "секунд" +
-                          rightGuillemet + " меню Pixelfold."),
-            std::string::npos);
-  EXPECT_EQ(parts[2],
-            "Масштабирование автоматически выключается при" + nbsp + "выходе из" + nbsp + "игры.");
-  EXPECT_EQ(parts[3], "Подробную информацию см. на" + nbsp + "веб-странице Pixelfold:");
-  EXPECT_EQ(parts[4], "<a href=\"" + c.pageUrl + "\">" + c.pageUrl + "</a>");
+TEST(TextCatalogueBothLanguages, YearsRangeDashPerLanguage) {
+  EXPECT_EQ(filledIn(false).yearsRange, "2019" + enDash + "2021");
+  EXPECT_EQ(filledIn(true).yearsRange, "2019" + emDash + "2021");
 }
 
 TEST(TextCatalogueBothLanguages, RefillingGivesTheSameCatalogue) {
@@ -266,32 +305,6 @@ TEST(TextCatalogueBothLanguages, RefillingGivesTheSameCatalogue) {
     filledIn(!russian);
     const TextCatalogue& second = filledIn(russian);
     for (auto entry : allEntries) EXPECT_EQ(first.*entry, second.*entry);
-  }
-}
-
-TEST(CatalogueReplaceAll, Cases) {
-  struct Case {
-    const char* text;
-    const char* key;
-    const char* value;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"a-b-a", "a", "x", "x-b-x"},
-      {"{k} {k}", "{k}", "<{k}>", "<{k}> <{k}>"},  // the value holds its own key
-      {"ab", "a", "aa", "aab"},
-      {"aaaa", "aa", "b", "bb"},  // overlapping occurrences: left to right, no overlap
-      {"aaa", "aa", "b", "ba"},
-      {"text", "", "x", "text"},  // empty key
-      {"text", "zz", "x", "text"},
-      {"", "a", "x", ""},
-      {"abcabc", "abc", "", ""},  // empty value removes
-      {"a&nbsp;&nbsp;b", "&nbsp;", "_", "a__b"},
-  };
-  for (const Case& test : cases) {
-    std::string text = test.text;
-    replaceAll(text, test.key, test.value);
-    EXPECT_EQ(text, test.expected) << "text \"" << test.text << "\" key \"" << test.key << "\"";
   }
 }
 

@@ -76,6 +76,32 @@ TEST(UnifyLineBreaks, EachBreakBecomesOneLineFeed) {
   EXPECT_EQ(splitText(unifyLineBreaks("a\r\nb\rc\nd"), '\n').size(), 4u);
 }
 
+TEST(ReplaceAll, EveryOccurrenceOnceLeftToRight) {
+  struct Case {
+    const char* text;
+    const char* key;
+    const char* value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a-b-a", "a", "x", "x-b-x"},
+      {"{k} {k}", "{k}", "<{k}>", "<{k}> <{k}>"},  // the value holds its own key
+      {"ab", "a", "aa", "aab"},
+      {"aaaa", "aa", "b", "bb"},  // overlapping occurrences: left to right, no overlap
+      {"aaa", "aa", "b", "ba"},
+      {"text", "", "x", "text"},  // empty key
+      {"text", "zz", "x", "text"},
+      {"", "a", "x", ""},
+      {"abcabc", "abc", "", ""},  // empty value removes
+      {"a&nbsp;&nbsp;b", "&nbsp;", "_", "a__b"},
+  };
+  for (const Case& test : cases) {
+    std::string text = test.text;
+    replaceAll(text, test.key, test.value);
+    EXPECT_EQ(text, test.expected) << "text \"" << test.text << "\" key \"" << test.key << "\"";
+  }
+}
+
 TEST(LowerAscii, OnlyAToZ) {
   EXPECT_EQ(lowerAscii("C:\\Games\\GAME.EXE"), "c:\\games\\game.exe");
   EXPECT_EQ(lowerAscii("ЁЖ"), "ЁЖ");

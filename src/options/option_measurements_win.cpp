@@ -1,6 +1,10 @@
+#include "options/option_measurements_win.h"
+
 #include <windows.h>
 
-#include "options/screen_metrics.h"
+#include "ui/language_win.h"
+
+namespace {
 
 Size desktopWindowSize() {
   RECT rect{};
@@ -16,4 +20,10 @@ int screenLogicalDpiX() {
   const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
   ReleaseDC(nullptr, screen);
   return dpi;
+}
+
+}  // namespace
+
+OptionMeasurements measureForOptions() {
+  return {desktopWindowSize(), screenLogicalDpiX(), systemPrefersRussian()};
 }
