@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build/fuzz and runs the
-# command-line target for the given number of seconds (default 60).
+# Builds the libFuzzer targets with clang in build/fuzz and runs each of them
+# for the given number of seconds (default 60).
 #   scripts/fuzz.sh SECONDS
 # A finding stops the run with a non-zero exit code; the crashing input is
 # written into build/fuzz/findings/.
@@ -14,20 +14,25 @@ fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/fuzz"
+findings="$build/findings"
 
 CXX="${FUZZ_CXX:-clang++}" CC="${FUZZ_CC:-clang}" cmake -S "$root" -B "$build" -G Ninja \
   -DPIXELFOLD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target command_line_fuzz
+cmake --build "$build" --target command_line_fuzz geometry_fuzz
 
-# The checked-in seeds stay untouched; the run grows its own corpus copy.
-corpus="$build/corpus/command_line"
-findings="$build/findings"
-mkdir -p "$corpus" "$findings"
-cp -n "$root/tests/fuzz/corpus/command_line/"* "$corpus/" 2>/dev/null || true
+# run_target NAME [libFuzzer options...]
+# The checked-in seeds stay untouched; each run grows its own corpus copy.
+run_target() {
+  local name="$1"
+  shift
+  local corpus="$build/corpus/$name"
+  mkdir -p "$corpus" "$findings"
+  cp -n "$root/tests/fuzz/corpus/$name/"* "$corpus/" 2>/dev/null || true
+  "$build/bin/${name}_fuzz" "$corpus" "$@" \
+    -max_total_time="$seconds" \
+    -print_final_stats=1 \
+    -artifact_prefix="$findings/"
+}
 
-"$build/bin/command_line_fuzz" "$corpus" \
-  -dict="$root/tests/fuzz/command_line.dict" \
-  -max_total_time="$seconds" \
-  -max_len=512 \
-  -print_final_stats=1 \
-  -artifact_prefix="$findings/"
+run_target command_line -dict="$root/tests/fuzz/command_line.dict" -max_len=512
+run_target geometry -max_len=256

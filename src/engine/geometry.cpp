@@ -15,6 +15,16 @@ using std::uint16_t;
 uint16_t low16(int value) { return static_cast<uint16_t>(value); }
 int16_t signed16(int value) { return static_cast<int16_t>(value); }
 
+// Client edges are 32-bit and may lie anywhere, so their differences and sums
+// are taken in unsigned arithmetic, which wraps instead of overflowing and
+// leaves the low 16 bits the same.
+uint16_t length16(int near, int far) {
+  return static_cast<uint16_t>(static_cast<unsigned>(far) - static_cast<unsigned>(near));
+}
+int16_t position16(int edge, uint16_t offset) {
+  return static_cast<int16_t>(static_cast<unsigned>(edge) + offset);
+}
+
 // Fractional factor: fill the screen in the limiting direction and make the
 // enlarged size in the other direction a whole number of pixels.
 double wholeLength(double length, double limit) {
@@ -138,15 +148,18 @@ bool insideWorkArea(const Rect& client, const Rect& work) {
          low16(client.right) <= work.right && low16(client.bottom) <= work.bottom;
 }
 
+// The room right of and below the region is counted without wrapping: in 16
+// bits a region far wider than the screen could seem to leave room to spare.
 bool sourceOnScreen(Size screen, const Rect& region, const ScaleLayout& layout) {
+  const int roomRight = low16(screen.width) - layout.visibleWidth - region.left;
+  const int roomBelow = low16(screen.height) - layout.visibleHeight - region.top;
   return region.left >= layout.marginLeft && region.top >= layout.marginTop &&
-         signed16(screen.width - layout.visibleWidth - region.left) >= layout.marginRight &&
-         signed16(screen.height - layout.visibleHeight - region.top) >= layout.marginBottom;
+         roomRight >= layout.marginRight && roomBelow >= layout.marginBottom;
 }
 
 Rect regionAt(const Rect& client, const ScaleLayout& layout) {
-  const int16_t left = signed16(client.left + layout.offsetX);
-  const int16_t top = signed16(client.top + layout.offsetY);
+  const int16_t left = position16(client.left, layout.offsetX);
+  const int16_t top = position16(client.top, layout.offsetY);
   return {left, top, signed16(left + layout.visibleWidth), signed16(top + layout.visibleHeight)};
 }
 
@@ -175,8 +188,8 @@ double scaleFactor(Size screen, uint16_t visibleWidth, uint16_t visibleHeight,
 
 ScaleLayout planLayout(Size screen, const Rect& workArea, const Rect& client,
                        const ScalingSettings& settings) {
-  const uint16_t cw = low16(client.right - client.left);
-  const uint16_t ch = low16(client.bottom - client.top);
+  const uint16_t cw = length16(client.left, client.right);
+  const uint16_t ch = length16(client.top, client.bottom);
   ScaleLayout layout;
   if (overscaleMode(settings)) {
     sizeOverscale(layout, screen, cw, ch, settings);

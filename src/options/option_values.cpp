@@ -28,6 +28,15 @@ double outOfRangeReal(const std::string& decimal) {
   return wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
+// from_chars reads "." as the decimal point whatever the C locale says and
+// stops where the number ends, so "1.5.2" gives 1.5 and "2." gives 2.
+double decimalValue(const std::string& text) {
+  double value = 0.0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) return outOfRangeReal(text);
+  return result.ec == std::errc() ? value : 0.0;
+}
+
 }  // namespace
 
 std::int32_t digitsValue(const std::string& digits) {
@@ -61,18 +70,21 @@ std::uint32_t parseColour(const std::string& text) {
   return colour;
 }
 
+// A decimal too long for a double would be infinity, which no factor, float
+// conversion or offset product survives. Clamping rather than refusing keeps
+// a huge ratio meaning "as large as it goes", and the whole-number ceiling
+// makes both spellings of a long number agree.
 double parseRealNumber(const std::string& text, int logicalDpiX) {
-  if (text == "system") return logicalDpiX / 96.0;
-  if (isAllDigits(text)) return digitsValue(text);
-  if (isDecimalText(text)) {
-    // from_chars reads "." as the decimal point whatever the C locale says and
-    // stops where the number ends, so "1.5.2" gives 1.5 and "2." gives 2.
-    double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) return outOfRangeReal(text);
-    return result.ec == std::errc() ? value : 0.0;
+  constexpr double kLargestRatio = kInt32Max;
+  double value = 0.0;
+  if (text == "system") {
+    value = logicalDpiX / 96.0;
+  } else if (isAllDigits(text)) {
+    value = digitsValue(text);
+  } else if (isDecimalText(text)) {
+    value = decimalValue(text);
   }
-  return 0.0;
+  return std::min(value, kLargestRatio);
 }
 
 SizeValue parseSize(const std::string& text, Size desktop) {

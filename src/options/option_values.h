@@ -13,8 +13,8 @@
 // "gray", "white" or "R,G,B" with each part 0 to 255: 0x00BBGGRR. Anything else: 0.
 std::uint32_t parseColour(const std::string& text);
 
-// "system": logicalDpiX / 96; a whole number (saturating at 2147483647); a
-// decimal number with "."; anything else: 0.0.
+// "system": logicalDpiX / 96; a whole number; a decimal number with ".";
+// anything else: 0.0. Every result saturates at 2147483647.
 double parseRealNumber(const std::string& text, int logicalDpiX);
 
 struct SizeValue {

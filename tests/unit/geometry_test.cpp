@@ -201,6 +201,11 @@ const LayoutCase edgeCases[] = {
     {"maxRatio caps ratio", clientAt(600, 300, 640, 480), {.ratio = 3, .maxRatio = 2},
      2, {640, 480}, {0, 0}, {960, 540}, {160, 160, 30, 30},
      stays, {600, 300, 1240, 780}, {600, 300, 1240, 780}, {440, 270}},
+    // Counted in 16 bits, 1920 - 65520 - 100 would wrap to 1836 columns of
+    // room, and the source area would start at 100, past the screen.
+    {"client 65520 wide is not taken to fit", {100, 300, 65620, 780}, {},
+     1, {65520, 480}, {0, 0}, {1920, 1080}, {0, 0, 300, 300},
+     Point{0, 300}, {100, 300, 84, 780}, {0, 300, -16, 780}, {0, 0}},
     // 960 - 745 leaves 215 spare columns and 540 - 401 leaves 139 spare rows.
     {"odd spare pixel goes right and down", clientAt(100, 100, 745, 401), {},
      2, {745, 401}, {0, 0}, {960, 540}, {107, 108, 69, 70},
@@ -239,6 +244,34 @@ TEST(GeometryLayout, NothingToApply) {
   for (const NothingCase& c : nothingCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(planLayout(fullHd, fullHdWorkArea, c.client, c.settings), ScaleLayout{});
+  }
+}
+
+// Edges whose 32-bit differences or sums overflow lay out as the edges with
+// the same low 16 bits.
+struct FarEdgesCase {
+  const char* name;
+  Rect client;
+  Rect sameIn16Bits;
+  ScalingSettings settings;
+};
+
+const FarEdgesCase farEdgesCases[] = {
+    {"edges almost 2^32 apart", {-2147483548, 100, 2147418852, 580}, clientAt(100, 100, 640, 480),
+     {}},
+    {"region start past the 32-bit maximum", {2147483548, 100, -2147483108, 580},
+     clientAt(-100, 100, 640, 480),
+     {.cropWidth = 320, .cropHeight = 200, .cropAnchorRight = true, .cropAnchorBottom = true}},
+};
+
+TEST(GeometryLayout, FarEdgesWrapIn16Bits) {
+  for (const FarEdgesCase& c : farEdgesCases) {
+    SCOPED_TRACE(c.name);
+    const ScaleLayout plan = planLayout(fullHd, fullHdWorkArea, c.client, c.settings);
+    const ScaleLayout same = planLayout(fullHd, fullHdWorkArea, c.sameIn16Bits, c.settings);
+    EXPECT_NE(plan.factor, 0.0);
+    EXPECT_EQ(plan, same);
+    EXPECT_EQ(finishLayout(plan, c.client), finishLayout(same, c.sameIn16Bits));
   }
 }
 

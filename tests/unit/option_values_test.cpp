@@ -74,17 +74,19 @@ TEST(ParseRealNumber, WholeAndDecimalNumbers) {
       {"1e3", 0.0},
       {"", 0.0},
       {"System", 0.0},  // values reach here lower-cased; the map never holds this
+      // Past a double's range a decimal would be infinity; it saturates like
+      // a long whole number instead, and one too small for a double is 0.
+      {"1" + std::string(400, '0') + ".5", 2147483647.0},
+      {"1" + std::string(400, '0'), 2147483647.0},
+      {"0." + std::string(400, '0') + "1", 0.0},
+      {"2147483646.5", 2147483646.5},
+      {"2147483647.0", 2147483647.0},
+      {"2147483647.5", 2147483647.0},
+      {"1" + std::string(300, '0') + ".0", 2147483647.0},  // 1e300 fits a double, not a float
   };
   for (const Case& test : cases) {
     EXPECT_DOUBLE_EQ(parseRealNumber(test.text, 144), test.value) << '"' << test.text << '"';
   }
-}
-
-TEST(ParseRealNumber, OutOfRangeDecimalsFollowStrtod) {
-  const std::string huge = "1" + std::string(400, '0') + ".5";
-  const std::string tiny = "0." + std::string(400, '0') + "1";
-  EXPECT_EQ(parseRealNumber(huge, 96), std::numeric_limits<double>::infinity());
-  EXPECT_EQ(parseRealNumber(tiny, 96), 0.0);
 }
 
 TEST(ParseSize, WidthXHeightWithinTheDesktop) {
