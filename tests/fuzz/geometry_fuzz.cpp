@@ -26,6 +26,7 @@ struct FuzzCase {
   Rect work;
   Rect client;
   std::string commandLine;
+  int logicalDpiX = 96;
 };
 FuzzCase current;
 
@@ -39,7 +40,8 @@ void require(bool condition, const char* what) {
                current.screen.height);
   printRect("work area", current.work);
   printRect("client", current.client);
-  std::fprintf(stderr, "command line \"%s\"\n", current.commandLine.c_str());
+  std::fprintf(stderr, "command line \"%s\" at %d dpi\n", current.commandLine.c_str(),
+               current.logicalDpiX);
   std::abort();
 }
 
@@ -113,15 +115,9 @@ std::string commandLine(FuzzedDataProvider& bytes) {
   return line;
 }
 
-ScalingSettings settingsFrom(const std::string& line) {
-  scalingSettings = {};
-  parseCommandLine(line);
-  applyRatio();
-  applyMaxRatio();
-  applyFractional();
-  applyCrop();
-  applyAlign();
-  return scalingSettings;
+// The desktop is the fuzzed screen, so crop sizes range as far as it does.
+ScalingSettings settingsFrom(const std::string& line, Size desktop, int logicalDpiX) {
+  return applyOptions(tokenizeCommandLine(line), {desktop, logicalDpiX, false}).settings;
 }
 
 Rect rectangle(FuzzedDataProvider& bytes) {
@@ -190,9 +186,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   current.work = rectangle(bytes);
   current.client = rectangle(bytes);
   current.commandLine = commandLine(bytes);
+  current.logicalDpiX = bytes.ConsumeIntegralInRange(0, 960);
   const Size screen = current.screen;
   const Rect& client = current.client;
-  const ScalingSettings settings = settingsFrom(current.commandLine);
+  const ScalingSettings settings = settingsFrom(current.commandLine, screen, current.logicalDpiX);
 
   const ScaleLayout plan = planLayout(screen, current.work, client, settings);
   checkFactor(plan, client, settings);

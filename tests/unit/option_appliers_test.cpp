@@ -296,6 +296,8 @@ TEST(OptionAppliers, RatioAndMaxRatio) {
       {"-ratio 2.", ratio(2.0), kStart},
       {"-ratio 1.5.2", ratio(1.5), kStart},
       {"-ratio 99999999999", ratio(2147483647.0), kStart},
+      {"-ratio 1" + std::string(400, '0') + ".5", ratio(2147483647.0), kStart},
+      {"-mxr " + std::string(300, '9'), maxRatio(2147483647.0), kStart},
       {"-ratio system", ratio(system), kStart},
       {"-r SYSTEM", ratio(system), kStart},
       {"-ratio 2 -r 3", ratio(2.0), kStart},
