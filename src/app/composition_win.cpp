@@ -74,4 +74,6 @@ bool ensureComposition(bool runningAsAdministrator) {
   return true;
 }
 
-bool compositionAvailable() { return compositionAllowsScaling(usesFallbackTransform(), compositionOn); }
+bool compositionAvailable() {
+  return compositionAllowsScaling(usesFallbackTransform(), compositionOn);
+}

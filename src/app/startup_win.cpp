@@ -35,8 +35,7 @@ bool bindMagnificationOrExplain() {
 // path cut at MAX_PATH would not recognise our own windows.
 void storeModulePath() {
   std::wstring path(32768, L'\0');
-  const DWORD length =
-      GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
   path.resize(length);
   modulePath = path;
 }

@@ -21,8 +21,7 @@ std::string noVersionInfoMessage(unsigned long windowsError) {
 }
 
 std::string versionInfoUnreadableMessage(unsigned long windowsError) {
-  return "Could not get version information (Windows error: " + std::to_string(windowsError) +
-         ")";
+  return "Could not get version information (Windows error: " + std::to_string(windowsError) + ")";
 }
 
 std::string noTranslationMessage() {

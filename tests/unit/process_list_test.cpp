@@ -56,8 +56,8 @@ TEST(CollectProcessIds, DoublesTheRoomWhileABufferComesBackFull) {
   };
   for (const auto& c : cases) {
     FakeSystem system{c.processes, std::nullopt, {}};
-    const std::vector<ProcessId> ids = collectProcessIds(
-        [&](ProcessId* buffer, std::uint32_t bytes, std::uint32_t& written) {
+    const std::vector<ProcessId> ids =
+        collectProcessIds([&](ProcessId* buffer, std::uint32_t bytes, std::uint32_t& written) {
           return system.enumerate(buffer, bytes, written);
         });
     EXPECT_EQ(system.roomsAsked, c.rooms) << c.processes << " processes";
@@ -68,8 +68,8 @@ TEST(CollectProcessIds, DoublesTheRoomWhileABufferComesBackFull) {
 TEST(CollectProcessIds, AnyFailedCallGivesAnEmptyList) {
   for (const std::size_t failingCall : {0u, 1u, 4u}) {
     FakeSystem system{20000, failingCall, {}};
-    const std::vector<ProcessId> ids = collectProcessIds(
-        [&](ProcessId* buffer, std::uint32_t bytes, std::uint32_t& written) {
+    const std::vector<ProcessId> ids =
+        collectProcessIds([&](ProcessId* buffer, std::uint32_t bytes, std::uint32_t& written) {
           return system.enumerate(buffer, bytes, written);
         });
     EXPECT_TRUE(ids.empty()) << "call " << failingCall;

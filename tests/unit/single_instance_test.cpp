@@ -14,8 +14,7 @@ TEST(InstanceStep, GiveWayWithoutElevationTakeOverWithIt) {
       {true, true, InstanceStep::takeOver},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(instanceStep(c.elevated, c.mutexExists), c.expected)
-        << c.elevated << c.mutexExists;
+    EXPECT_EQ(instanceStep(c.elevated, c.mutexExists), c.expected) << c.elevated << c.mutexExists;
   }
 }
 

@@ -24,7 +24,8 @@ TEST(VersionStringPath, FourLowerCaseHexDigitsEach) {
 TEST(VersionInfoMessages, CarryTheWindowsErrorInDecimal) {
   EXPECT_EQ(noVersionInfoMessage(1813), "No version information found (Windows error: 1813)");
   EXPECT_EQ(noVersionInfoMessage(0), "No version information found (Windows error: 0)");
-  EXPECT_EQ(versionInfoUnreadableMessage(5), "Could not get version information (Windows error: 5)");
+  EXPECT_EQ(versionInfoUnreadableMessage(5),
+            "Could not get version information (Windows error: 5)");
   EXPECT_EQ(versionInfoUnreadableMessage(4294967295ul),
             "Could not get version information (Windows error: 4294967295)");
   EXPECT_EQ(noTranslationMessage(), "Requested localized version information not available");
