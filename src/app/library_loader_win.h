@@ -9,9 +9,9 @@
 HMODULE loadLibraryByName(const std::string& name);
 
 // A function of a loaded library as the given pointer type; null when the
-// library is null or lacks it.
+// library is null (GetProcAddress would search our own executable) or lacks it.
 template <typename Call>
-Call entryPoint(HMODULE library, const char* name) {
+Call entryPoint(HMODULE library, const std::string& name) {
   if (library == nullptr) return nullptr;
-  return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+  return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(library, name.c_str())));
 }

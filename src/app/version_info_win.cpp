@@ -1,5 +1,6 @@
 #include "app/version_info_win.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -16,7 +17,6 @@ using QueryCall = BOOL(WINAPI*)(LPCVOID block, LPCWSTR subBlock, LPVOID* value, 
 // version.dll is not among the system's known libraries, so it is bound from
 // the system directory at run time rather than imported.
 struct VersionLibrary {
-  HMODULE module = nullptr;
   InfoSizeCall infoSize = nullptr;
   InfoCall info = nullptr;
   QueryCall query = nullptr;
@@ -24,12 +24,10 @@ struct VersionLibrary {
 
 const VersionLibrary& versionLibrary() {
   static const VersionLibrary library = [] {
-    VersionLibrary bound;
-    bound.module = loadLibraryByName("version");
-    bound.infoSize = entryPoint<InfoSizeCall>(bound.module, "GetFileVersionInfoSizeW");
-    bound.info = entryPoint<InfoCall>(bound.module, "GetFileVersionInfoW");
-    bound.query = entryPoint<QueryCall>(bound.module, "VerQueryValueW");
-    return bound;
+    const HMODULE module = loadLibraryByName("version");
+    return VersionLibrary{entryPoint<InfoSizeCall>(module, "GetFileVersionInfoSizeW"),
+                          entryPoint<InfoCall>(module, "GetFileVersionInfoW"),
+                          entryPoint<QueryCall>(module, "VerQueryValueW")};
   }();
   return library;
 }
@@ -79,12 +77,15 @@ std::wstring stringValue(const VersionInfoReader& reader, const std::wstring& na
   const std::wstring path = versionStringPath(reader.language, reader.codePage, name);
   void* value = nullptr;
   UINT length = 0;
-  if (!query(reader.block.data(), path.c_str(), &value, &length) || value == nullptr) {
-    return {};
-  }
-  // The length in characters bounds the read, so a string without its NUL
-  // cannot take us past the block.
-  std::wstring text(static_cast<const wchar_t*>(value), length);
+  if (!query(reader.block.data(), path.c_str(), &value, &length)) return {};
+  // Read no further than the value's length and the end of the block, so that
+  // a malformed file's string without its NUL cannot take us past the block.
+  const auto begin = reinterpret_cast<std::uintptr_t>(reader.block.data());
+  const std::uintptr_t end = begin + reader.block.size();
+  const auto at = reinterpret_cast<std::uintptr_t>(value);
+  if (at < begin || at >= end) return {};
+  const std::size_t room = (end - at) / sizeof(wchar_t);
+  std::wstring text(static_cast<const wchar_t*>(value), std::min<std::size_t>(length, room));
   return text.substr(0, text.find(L'\0'));
 }
 

@@ -5,7 +5,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/process_list_win.h"
 #include "app/version_info.h"
@@ -85,4 +88,47 @@ TEST(ProcessFileDescription, EmptyWithoutVersionInformationOrProcess) {
 TEST(ListProcessIds, HoldsThisProcessOnce) {
   const std::vector<ProcessId> ids = listProcessIds();
   EXPECT_EQ(std::count(ids.begin(), ids.end(), GetCurrentProcessId()), 1);
+}
+
+namespace {
+
+// One node of a version-information block as Windows lays it out: its length in bytes, the
+// length of its value (in characters for text), its type (1: text), its key, the value and the
+// children, each aligned to 4 bytes.
+std::vector<std::uint8_t> versionNode(const std::wstring& key, const std::wstring& text,
+                                      WORD claimedTextLength,
+                                      const std::vector<std::uint8_t>& children) {
+  std::vector<std::uint8_t> node(6);
+  const auto append = [&](const std::wstring& characters) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(characters.data());
+    node.insert(node.end(), bytes, bytes + characters.size() * sizeof(wchar_t));
+  };
+  append(key + L'\0');
+  node.resize((node.size() + 3) / 4 * 4);
+  append(text);
+  if (!children.empty()) node.resize((node.size() + 3) / 4 * 4);
+  node.insert(node.end(), children.begin(), children.end());
+  const WORD header[3] = {static_cast<WORD>(node.size()), claimedTextLength, 1};
+  std::memcpy(node.data(), header, sizeof header);
+  return node;
+}
+
+}  // namespace
+
+// A file's version information could claim a string longer than the block holds, without
+// its NUL: the reader stops at the end of the block.
+TEST(VersionInfoReader, ReadsNoStringPastTheEndOfTheBlock) {
+  const std::vector<std::uint8_t> description =
+      versionNode(L"FileDescription", L"Pixelfold", 50, {});
+  VersionInfoReader reader;
+  reader.block = versionNode(
+      L"VS_VERSION_INFO", L"", 0,
+      versionNode(L"StringFileInfo", L"", 0, versionNode(L"080904b0", L"", 0, description)));
+  reader.language = 0x0809;
+  reader.codePage = 0x04B0;
+  // What lies beyond the block's end is not NUL, so reading on would show.
+  const std::size_t size = reader.block.size();
+  reader.block.resize(size + 256, 'X');
+  reader.block.resize(size);
+  EXPECT_EQ(stringValue(reader, L"FileDescription"), L"Pixelfold");
 }
