@@ -58,9 +58,12 @@ StartedProcess startProcessWith(Token token, const std::wstring& path,
                                 const std::wstring& workingDirectory) {
   if (token == Token::full) return startProcess(path, arguments, workingDirectory);
   const HANDLE restricted = restrictedToken();
-  EXPECT_NE(restricted, nullptr) << "no restricted token, error " << GetLastError();
+  if (restricted == nullptr) {
+    ADD_FAILURE() << "no restricted token, error " << GetLastError();
+    return {};
+  }
   StartedProcess process = startProcess(path, arguments, workingDirectory, restricted);
-  if (restricted != nullptr) CloseHandle(restricted);
+  CloseHandle(restricted);
   return process;
 }
 
