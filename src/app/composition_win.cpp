@@ -1,13 +1,79 @@
 #include "app/composition_win.h"
 
-#include <dwmapi.h>
 #include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
 
+#include <string>
+
+#include "app/composition.h"
+#include "app/elevation_win.h"
+#include "app/library_loader_win.h"
+#include "app/message_box_win.h"
+#include "app/system_directory_win.h"
 #include "engine/magnification_win.h"
+#include "ui/text_catalogue.h"
+
+namespace {
+
+using CompositionEnabledCall = HRESULT(WINAPI*)(BOOL* enabled);
+
+// dwmapi.dll is not among the system's known libraries, so it is bound from
+// the system directory when first asked rather than imported. A failed
+// question counts as composition off.
+bool compositionOn() {
+  static const CompositionEnabledCall isEnabled =
+      entryPoint<CompositionEnabledCall>(loadLibraryByName("dwmapi"), "DwmIsCompositionEnabled");
+  BOOL enabled = FALSE;
+  if (isEnabled) isEnabled(&enabled);
+  return enabled != FALSE;
+}
+
+// Runs elevated, so the system's own net.exe is named by its full path: a
+// "net" found through the search order, planted in the working folder say,
+// would run with administrator rights.
+void startCompositionService() {
+  const std::wstring net = systemFilePath(L"net.exe");
+  if (net.empty()) return;
+  SHELLEXECUTEINFOW command{};
+  command.cbSize = sizeof(command);
+  command.fMask = SEE_MASK_NOCLOSEPROCESS;
+  command.lpFile = net.c_str();
+  command.lpParameters = L"start uxsms";
+  command.nShow = SW_HIDE;
+  if (!ShellExecuteExW(&command) || command.hProcess == nullptr) return;
+  WaitForSingleObject(command.hProcess, INFINITE);
+  CloseHandle(command.hProcess);
+}
+
+// Whatever the service command did, composition is asked again.
+bool switchCompositionOn() {
+  startCompositionService();
+  if (!compositionOn()) {
+    showErrorBox(textCatalogue.aeroFailedText, textCatalogue.aeroFailedTitle);
+    return false;
+  }
+  showInfoBox(textCatalogue.aeroEnabledText, textCatalogue.aeroEnabledTitle);
+  return true;
+}
+
+}  // namespace
+
+bool ensureComposition(bool runningAsAdministrator) {
+  switch (compositionStepAtStart(usesFallbackTransform(), runningAsAdministrator, compositionOn)) {
+    case CompositionStep::goOn:
+      return true;
+    case CompositionStep::explainAndRestartElevated:
+      // This copy goes on; the elevated one closes it once it starts.
+      showErrorBox(textCatalogue.aeroPromptText, textCatalogue.aeroPromptTitle);
+      restartAsAdministrator();
+      return true;
+    case CompositionStep::startCompositionService:
+      return switchCompositionOn();
+  }
+  return true;
+}
 
 bool compositionAvailable() {
-  if (!usesFallbackTransform()) return true;
-  BOOL enabled = FALSE;
-  DwmIsCompositionEnabled(&enabled);
-  return enabled != FALSE;
+  return compositionAllowsScaling(usesFallbackTransform(), compositionOn);
 }

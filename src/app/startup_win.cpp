@@ -1,9 +1,12 @@
 #include "app/startup_win.h"
 
 #include "app/app_state_win.h"
+#include "app/composition_win.h"
+#include "app/elevation_win.h"
 #include "app/first_run_win.h"
 #include "app/main_window_win.h"
 #include "app/message_box_win.h"
+#include "app/single_instance_win.h"
 #include "engine/background_win.h"
 #include "engine/magnification_win.h"
 #include "options/option_appliers.h"
@@ -28,10 +31,13 @@ bool bindMagnificationOrExplain() {
   return false;
 }
 
+// Read whole, as the paths of other processes are: compared with those, a
+// path cut at MAX_PATH would not recognise our own windows.
 void storeModulePath() {
-  wchar_t path[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  modulePath.assign(path, length);
+  std::wstring path(32768, L'\0');
+  const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  path.resize(length);
+  modulePath = path;
 }
 
 void markFirstRun(const StartOptions& start) {
@@ -48,9 +54,13 @@ bool startUp(HINSTANCE instance, const std::string& commandLine) {
   fillCatalogue(options.russian);
   if (!bindMagnificationOrExplain()) return false;
   storeModulePath();
+  runningAsAdministrator = isRunningAsAdministrator();
+  const std::wstring className = mainWindowClassName;
+  if (!passSingleInstanceStage(className, runningAsAdministrator)) return false;
+  if (!ensureComposition(runningAsAdministrator)) return false;
   // Before the bands exist: they take their colour when they are created.
   scalingSettings = options.settings;
-  if (!createMainWindow(mainWindowClassName)) return false;
+  if (!createMainWindow(className)) return false;
   if (!createBackground(appInstance, mainWindow)) return false;
   if (!registerHotkeys(options.start.hotkeysEnabled)) return false;
   if (options.start.scaleAtStart) {

@@ -27,11 +27,6 @@ struct MagnificationBinding {
 
 MagnificationBinding binding;
 
-template <typename Call>
-Call entryPoint(HMODULE library, const std::string& name) {
-  return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(library, name.c_str())));
-}
-
 // The window manager's own full-screen call of Windows 7 is undocumented; its
 // name is put together here rather than stored whole.
 std::string fallbackEntryName() {

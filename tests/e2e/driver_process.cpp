@@ -51,7 +51,7 @@ std::wstring freshWorkingDirectory() {
 }
 
 StartedProcess startProcess(const std::wstring& path, const std::wstring& arguments,
-                            const std::wstring& workingDirectory) {
+                            const std::wstring& workingDirectory, HANDLE token) {
   std::wstring commandLine = L"\"" + path + L"\"";
   if (!arguments.empty()) commandLine += L" " + arguments;
   STARTUPINFOW startup = {};
@@ -64,9 +64,12 @@ StartedProcess startProcess(const std::wstring& path, const std::wstring& argume
   bool created = false;
   for (int attempt = 0; attempt < 3 && !created; ++attempt) {
     if (attempt > 0) Sleep(250);
-    created = CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             workingDirectory.empty() ? nullptr : workingDirectory.c_str(),
-                             &startup, &info) != FALSE;
+    const wchar_t* folder = workingDirectory.empty() ? nullptr : workingDirectory.c_str();
+    created = token != nullptr
+                  ? CreateProcessAsUserW(token, path.c_str(), commandLine.data(), nullptr, nullptr,
+                                         FALSE, 0, nullptr, folder, &startup, &info) != FALSE
+                  : CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                   nullptr, folder, &startup, &info) != FALSE;
   }
   if (!created) return process;
   CloseHandle(info.hThread);

@@ -34,8 +34,9 @@ std::wstring freshWorkingDirectory();
 StartedProcess startPixelfold(const std::wstring& options);
 // The same in a folder of the caller's.
 StartedProcess startPixelfoldIn(const std::wstring& workingDirectory, const std::wstring& options);
+// With a token, the process runs with that token instead of this process's.
 StartedProcess startProcess(const std::wstring& path, const std::wstring& arguments,
-                            const std::wstring& workingDirectory);
+                            const std::wstring& workingDirectory, HANDLE token = nullptr);
 
 // The exit code, or nothing if the process still runs when the time is up.
 std::optional<DWORD> waitForExit(const StartedProcess& process, std::chrono::milliseconds timeout);

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "event_hook_shim.h"
+#include "process_end_record.h"
 #include "qpc_microseconds.h"
 
 namespace {
@@ -51,11 +52,12 @@ void record(const char* call) {
 
 extern "C" {
 
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     dllInstance = instance;
     widenEventHooksOfProgram();
   }
+  if (reason == DLL_PROCESS_DETACH && reserved != nullptr) recordOrderlyEnd();
   return TRUE;
 }
 

@@ -1,0 +1,27 @@
+#include "app/elevation_win.h"
+
+#include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
+
+#include "app/app_state_win.h"
+#include "common/text_conversion.h"
+#include "options/option_map.h"
+
+bool isRunningAsAdministrator() {
+  SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
+  PSID administrators = nullptr;
+  if (!AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID,
+                                DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0, &administrators)) {
+    return false;
+  }
+  BOOL member = FALSE;
+  const bool checked = CheckTokenMembership(nullptr, administrators, &member) != FALSE;
+  FreeSid(administrators);
+  return checked && member != FALSE;
+}
+
+void restartAsAdministrator() {
+  const std::wstring parameters = utf8ToWide(commandLineText());
+  ShellExecuteW(nullptr, L"runas", modulePath.c_str(), parameters.c_str(), nullptr, SW_SHOWNORMAL);
+}

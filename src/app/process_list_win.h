@@ -1,0 +1,8 @@
+#pragma once
+
+#include <vector>
+
+#include "app/process_list.h"
+
+// Every process identifier, in the order the system gives them; empty on failure.
+std::vector<ProcessId> listProcessIds();
