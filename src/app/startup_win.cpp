@@ -6,6 +6,7 @@
 #include "app/message_box_win.h"
 #include "engine/background_win.h"
 #include "engine/magnification_win.h"
+#include "options/auto_scale_list_win.h"
 #include "options/option_appliers.h"
 #include "options/option_map.h"
 #include "options/option_measurements_win.h"
@@ -53,6 +54,7 @@ bool startUp(HINSTANCE instance, const std::string& commandLine) {
   if (!createMainWindow(mainWindowClassName)) return false;
   if (!createBackground(appInstance, mainWindow)) return false;
   if (!registerHotkeys(options.start.hotkeysEnabled)) return false;
+  loadAutoScaleList();
   if (options.start.scaleAtStart) {
     armDelayedScaling(static_cast<unsigned>(options.start.scaleDelayMs));
   }
