@@ -9,7 +9,8 @@ StartedProcess::StartedProcess(StartedProcess&& other) noexcept
     : handle(std::exchange(other.handle, nullptr)),
       id(other.id),
       workingDirectory(std::move(other.workingDirectory)),
-      magnificationLog(std::move(other.magnificationLog)) {}
+      magnificationLog(std::move(other.magnificationLog)),
+      hookLog(std::move(other.hookLog)) {}
 
 StartedProcess& StartedProcess::operator=(StartedProcess&& other) noexcept {
   if (this != &other) {
@@ -18,6 +19,7 @@ StartedProcess& StartedProcess::operator=(StartedProcess&& other) noexcept {
     id = other.id;
     workingDirectory = std::move(other.workingDirectory);
     magnificationLog = std::move(other.magnificationLog);
+    hookLog = std::move(other.hookLog);
   }
   return *this;
 }
@@ -79,12 +81,16 @@ StartedProcess startPixelfold(const std::wstring& options) {
   return startPixelfoldIn(freshWorkingDirectory(), options);
 }
 
-StartedProcess startPixelfoldIn(const std::wstring& folder, const std::wstring& options) {
+StartedProcess startPixelfoldIn(const std::wstring& folder, const std::wstring& options,
+                                const std::wstring& executable) {
   const std::wstring log = folder + L"\\magnification-calls.txt";
+  const std::wstring hookLog = folder + L"\\event-hooks.txt";
   // Inherited by the child; the tests run one at a time.
   SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", log.c_str());
-  StartedProcess process = startProcess(pixelfoldPath(), options, folder);
+  SetEnvironmentVariableW(L"PIXELFOLD_HOOK_LOG", hookLog.c_str());
+  StartedProcess process = startProcess(executable, options, folder);
   process.magnificationLog = log;
+  process.hookLog = hookLog;
   return process;
 }
 

@@ -12,6 +12,7 @@ struct StartedProcess {
   DWORD id = 0;
   std::wstring workingDirectory;
   std::wstring magnificationLog;  // PIXELFOLD_MAG_LOG of the process, if the driver set one
+  std::wstring hookLog;           // PIXELFOLD_HOOK_LOG of the process, if the driver set one
 
   StartedProcess() = default;
   StartedProcess(StartedProcess&& other) noexcept;
@@ -29,11 +30,13 @@ std::wstring builtStandinPath();
 // A new empty folder under the Windows temp folder.
 std::wstring freshWorkingDirectory();
 
-// Starts the program in a fresh working directory with its magnification record there.
+// Starts the program in a fresh working directory with its magnification record and its
+// record of hook requests there.
 // The handle is null when the process could not be started.
 StartedProcess startPixelfold(const std::wstring& options);
-// The same in a folder of the caller's.
-StartedProcess startPixelfoldIn(const std::wstring& workingDirectory, const std::wstring& options);
+// The same in a folder of the caller's, also with a copy of the program.
+StartedProcess startPixelfoldIn(const std::wstring& workingDirectory, const std::wstring& options,
+                                const std::wstring& executable = pixelfoldPath());
 StartedProcess startProcess(const std::wstring& path, const std::wstring& arguments,
                             const std::wstring& workingDirectory);
 
