@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build/fuzz and runs the
-# command-line target for the given number of seconds (default 60).
+# Builds the libFuzzer targets with clang in build/fuzz and runs each of them
+# (the command line, the auto.txt list) for the given number of seconds
+# (default 60).
 #   scripts/fuzz.sh SECONDS
 # A finding stops the run with a non-zero exit code; the crashing input is
 # written into build/fuzz/findings/.
@@ -17,17 +18,19 @@ build="$root/build/fuzz"
 
 CXX="${FUZZ_CXX:-clang++}" CC="${FUZZ_CC:-clang}" cmake -S "$root" -B "$build" -G Ninja \
   -DPIXELFOLD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target command_line_fuzz
+cmake --build "$build" --target command_line_fuzz auto_scale_list_fuzz
 
-# The checked-in seeds stay untouched; the run grows its own corpus copy.
-corpus="$build/corpus/command_line"
 findings="$build/findings"
-mkdir -p "$corpus" "$findings"
-cp -n "$root/tests/fuzz/corpus/command_line/"* "$corpus/" 2>/dev/null || true
+for target in command_line auto_scale_list; do
+  # The checked-in seeds stay untouched; the run grows its own corpus copy.
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus" "$findings"
+  cp -n "$root/tests/fuzz/corpus/$target/"* "$corpus/" 2>/dev/null || true
 
-"$build/bin/command_line_fuzz" "$corpus" \
-  -dict="$root/tests/fuzz/command_line.dict" \
-  -max_total_time="$seconds" \
-  -max_len=512 \
-  -print_final_stats=1 \
-  -artifact_prefix="$findings/"
+  "$build/bin/${target}_fuzz" "$corpus" \
+    -dict="$root/tests/fuzz/$target.dict" \
+    -max_total_time="$seconds" \
+    -max_len=512 \
+    -print_final_stats=1 \
+    -artifact_prefix="$findings/"
+done
