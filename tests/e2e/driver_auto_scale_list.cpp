@@ -45,12 +45,6 @@ std::wstring copyInto(const std::wstring& file, const std::wstring& folder) {
   return copy;
 }
 
-bool writeBytes(const std::wstring& path, const std::string& bytes) {
-  std::ofstream out(std::filesystem::path(path), std::ios::binary);
-  out << bytes;
-  return static_cast<bool>(out.flush());
-}
-
 std::string utf8(const std::wstring& text) {
   const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
                                        nullptr, 0, nullptr, nullptr);

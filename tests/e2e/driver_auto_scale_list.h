@@ -36,7 +36,6 @@ size_t showHookRequestCount(const std::vector<HookRequest>& requests);
 // Creates the folder with any missing parents and copies the file into it under its own
 // name; gives the copy's path, or empty text when that failed.
 std::wstring copyInto(const std::wstring& file, const std::wstring& folder);
-bool writeBytes(const std::wstring& path, const std::string& bytes);
 
 std::string utf8(const std::wstring& text);
 std::wstring upperCase(std::wstring text);                     // in full, as the system does it

@@ -52,3 +52,5 @@ void terminateTestProcesses();
 bool fileExists(const std::wstring& path);
 // Size in bytes of a file, or nothing when there is no such file.
 std::optional<long long> fileSize(const std::wstring& path);
+// Writes the file anew with exactly these bytes; true when all were written.
+bool writeFileBytes(const std::wstring& path, const std::string& bytes);
