@@ -53,6 +53,7 @@ ShowEventCost measureShowEventCost(const LinuxProbe& probe) {
     // Wine hands the event to each hook before NotifyWinEvent returns; Windows posts it.
     const bool delivered =
         waitFor([&] { return SendMessageW(counter, WM_APP, 0, 0) == burst; }, 60s);
+    // pixelfold.exe cannot be asked; it gets a moment for any events still on their way.
     std::this_thread::sleep_for(1s);
     if (delivered) {
       cost.pixelfoldMicroseconds =

@@ -35,6 +35,7 @@ std::string readListFile() {
     text.append(chunk, count);
   }
   CloseHandle(file);
+  // A file that fails half way is not taken for a shorter list.
   return reading ? text : std::string();
 }
 
