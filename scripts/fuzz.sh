@@ -18,7 +18,7 @@ findings="$build/findings"
 
 CXX="${FUZZ_CXX:-clang++}" CC="${FUZZ_CC:-clang}" cmake -S "$root" -B "$build" -G Ninja \
   -DPIXELFOLD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target command_line_fuzz geometry_fuzz
+cmake --build "$build" --target command_line_fuzz geometry_fuzz auto_scale_list_fuzz
 
 # run_target NAME [libFuzzer options...]
 # The checked-in seeds stay untouched; each run grows its own corpus copy.
@@ -36,3 +36,4 @@ run_target() {
 
 run_target command_line -dict="$root/tests/fuzz/command_line.dict" -max_len=512
 run_target geometry -max_len=256
+run_target auto_scale_list -dict="$root/tests/fuzz/auto_scale_list.dict" -max_len=512

@@ -16,6 +16,7 @@
 #include "latency_bench.h"
 #include "resource_bench.h"
 #include "scene_processes.h"
+#include "show_event_bench.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ constexpr int roundsPerBlock = 10;
 
 constexpr double latencyTarget = 1.5;
 constexpr long long memoryTargetKilobytes = 2048;
+constexpr double showEventTarget = 2;
 
 std::string format(const char* pattern, double value) {
   char text[64];
@@ -107,6 +109,17 @@ TableRow idleRow(const char* state, const IdleCpu& cpu) {
   return row;
 }
 
+TableRow showEventRow(const ShowEventCost& cost) {
+  TableRow row = unmeasuredRow("show event not listed, 100 entries (CPU us)", "<= 2");
+  if (!cost.pixelfoldMicroseconds || !cost.baselineMicroseconds) return row;
+  const double ratio = *cost.pixelfoldMicroseconds / *cost.baselineMicroseconds;
+  row.pixelfold = format("%.1f", *cost.pixelfoldMicroseconds);
+  row.baseline = format("%.1f", *cost.baselineMicroseconds) + " (path query)";
+  row.comparison = format("%.2f", ratio);
+  row.met = ratio <= showEventTarget;
+  return row;
+}
+
 bool measured(const TableRow& row) { return row.comparison != "n/a"; }
 
 }  // namespace
@@ -128,6 +141,9 @@ int main() {
   rows.push_back(memoryRow(figures));
   rows.push_back(idleRow("not scaled", figures.notScaled));
   rows.push_back(idleRow("scaled", figures.scaled));
+
+  std::fprintf(stderr, "benchmark: show events\n");
+  rows.push_back(showEventRow(measureShowEventCost(LinuxProbe{*folder})));
 
   printTable(rows);
   for (const TableRow& row : rows) {

@@ -21,9 +21,10 @@ void markFirstRunDone(const std::wstring& folder) {
 
 }  // namespace
 
-StartedProcess startScaler(const std::wstring& path) {
+StartedProcess startScaler(const std::wstring& path, const std::string& autoList) {
   const std::wstring folder = freshWorkingDirectory();
   markFirstRunDone(folder);
+  if (!autoList.empty()) writeFileBytes(folder + L"\\auto.txt", autoList);
   const std::wstring log = folder + L"\\magnification-calls.txt";
   // Programs started from now on inherit it; this one never loads the stand-in itself.
   SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", log.c_str());

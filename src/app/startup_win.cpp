@@ -9,6 +9,7 @@
 #include "app/single_instance_win.h"
 #include "engine/background_win.h"
 #include "engine/magnification_win.h"
+#include "options/auto_scale_list_win.h"
 #include "options/option_appliers.h"
 #include "options/option_map.h"
 #include "options/option_measurements_win.h"
@@ -63,6 +64,7 @@ bool startUp(HINSTANCE instance, const std::string& commandLine) {
   if (!createMainWindow(className)) return false;
   if (!createBackground(appInstance, mainWindow)) return false;
   if (!registerHotkeys(options.start.hotkeysEnabled)) return false;
+  loadAutoScaleList();
   if (options.start.scaleAtStart) {
     armDelayedScaling(static_cast<unsigned>(options.start.scaleDelayMs));
   }

@@ -16,6 +16,9 @@ std::wstring fixtureArguments(const FixtureGameOptions& options) {
       std::to_wstring(options.clientHeight) + L" --at " + std::to_wstring(options.clientLeft) +
       L"," + std::to_wstring(options.clientTop) + L" --title \"" + options.title + L"\"";
   if (options.clipCursor) arguments += L" --clip";
+  if (options.childAfterMs > 0) {
+    arguments += L" --child-after " + std::to_wstring(options.childAfterMs);
+  }
   return arguments;
 }
 
@@ -23,7 +26,8 @@ std::wstring fixtureArguments(const FixtureGameOptions& options) {
 
 FixtureGame startFixtureGame(const FixtureGameOptions& options) {
   FixtureGame game;
-  game.process = startProcess(fixtureGamePath(), fixtureArguments(options), {});
+  const std::wstring path = options.executable.empty() ? fixtureGamePath() : options.executable;
+  game.process = startProcess(path, fixtureArguments(options), {});
   if (game.process.handle == nullptr) return game;
   waitFor(
       [&] {

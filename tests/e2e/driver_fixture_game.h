@@ -14,6 +14,8 @@ struct FixtureGameOptions {
   int clientTop = 100;
   std::wstring title = L"Fixture game";
   bool clipCursor = false;
+  int childAfterMs = 0;       // shows a child window that long after its own window; 0: none
+  std::wstring executable{};  // a copy of fixture_game.exe elsewhere; empty: the one built
 };
 
 struct FixtureGame {

@@ -2,6 +2,8 @@
 
 #include <psapi.h>
 
+#include <filesystem>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -9,7 +11,8 @@ StartedProcess::StartedProcess(StartedProcess&& other) noexcept
     : handle(std::exchange(other.handle, nullptr)),
       id(other.id),
       workingDirectory(std::move(other.workingDirectory)),
-      magnificationLog(std::move(other.magnificationLog)) {}
+      magnificationLog(std::move(other.magnificationLog)),
+      hookLog(std::move(other.hookLog)) {}
 
 StartedProcess& StartedProcess::operator=(StartedProcess&& other) noexcept {
   if (this != &other) {
@@ -18,6 +21,7 @@ StartedProcess& StartedProcess::operator=(StartedProcess&& other) noexcept {
     id = other.id;
     workingDirectory = std::move(other.workingDirectory);
     magnificationLog = std::move(other.magnificationLog);
+    hookLog = std::move(other.hookLog);
   }
   return *this;
 }
@@ -82,12 +86,16 @@ StartedProcess startPixelfold(const std::wstring& options) {
   return startPixelfoldIn(freshWorkingDirectory(), options);
 }
 
-StartedProcess startPixelfoldIn(const std::wstring& folder, const std::wstring& options) {
+StartedProcess startPixelfoldIn(const std::wstring& folder, const std::wstring& options,
+                                const std::wstring& executable) {
   const std::wstring log = folder + L"\\magnification-calls.txt";
+  const std::wstring hookLog = folder + L"\\event-hooks.txt";
   // Inherited by the child; the tests run one at a time.
   SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", log.c_str());
-  StartedProcess process = startProcess(pixelfoldPath(), options, folder);
+  SetEnvironmentVariableW(L"PIXELFOLD_HOOK_LOG", hookLog.c_str());
+  StartedProcess process = startProcess(executable, options, folder);
   process.magnificationLog = log;
+  process.hookLog = hookLog;
   return process;
 }
 
@@ -150,4 +158,10 @@ std::optional<long long> fileSize(const std::wstring& path) {
   if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
   if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
   return static_cast<long long>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+}
+
+bool writeFileBytes(const std::wstring& path, const std::string& bytes) {
+  std::ofstream out(std::filesystem::path(path), std::ios::binary);
+  out << bytes;
+  return static_cast<bool>(out.flush());
 }

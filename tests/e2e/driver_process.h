@@ -12,6 +12,7 @@ struct StartedProcess {
   DWORD id = 0;
   std::wstring workingDirectory;
   std::wstring magnificationLog;  // PIXELFOLD_MAG_LOG of the process, if the driver set one
+  std::wstring hookLog;           // PIXELFOLD_HOOK_LOG of the process, if the driver set one
 
   StartedProcess() = default;
   StartedProcess(StartedProcess&& other) noexcept;
@@ -29,11 +30,13 @@ std::wstring builtStandinPath();
 // A new empty folder under the Windows temp folder.
 std::wstring freshWorkingDirectory();
 
-// Starts the program in a fresh working directory with its magnification record there.
+// Starts the program in a fresh working directory with its magnification record and its
+// record of hook requests there.
 // The handle is null when the process could not be started.
 StartedProcess startPixelfold(const std::wstring& options);
-// The same in a folder of the caller's.
-StartedProcess startPixelfoldIn(const std::wstring& workingDirectory, const std::wstring& options);
+// The same in a folder of the caller's, also with a copy of the program.
+StartedProcess startPixelfoldIn(const std::wstring& workingDirectory, const std::wstring& options,
+                                const std::wstring& executable = pixelfoldPath());
 // With a token, the process runs with that token instead of this process's.
 StartedProcess startProcess(const std::wstring& path, const std::wstring& arguments,
                             const std::wstring& workingDirectory, HANDLE token = nullptr);
@@ -50,3 +53,5 @@ void terminateTestProcesses();
 bool fileExists(const std::wstring& path);
 // Size in bytes of a file, or nothing when there is no such file.
 std::optional<long long> fileSize(const std::wstring& path);
+// Writes the file anew with exactly these bytes; true when all were written.
+bool writeFileBytes(const std::wstring& path, const std::string& bytes);

@@ -62,8 +62,12 @@ void restoreDesktop() {
 void E2eTest::TearDown() { restoreDesktop(); }
 
 void E2eTest::startProgram(const std::wstring& options) {
-  const std::wstring folder = freshWorkingDirectory();
+  startProgramIn(freshWorkingDirectory(), options);
+}
+
+void E2eTest::startProgramIn(const std::wstring& folder, const std::wstring& options,
+                             const std::wstring& executable) {
   std::ofstream(std::filesystem::path(folder + L"\\settings"));
-  pixelfold = startPixelfoldIn(folder, options);
+  pixelfold = startPixelfoldIn(folder, options, executable);
   ASSERT_TRUE(waitUntilIdle(pixelfold)) << "pixelfold.exe did not start";
 }

@@ -34,6 +34,9 @@ class E2eTest : public ::testing::Test {
   // the user with a dialog, which would take the foreground from a game) and waits until it
   // idles in its loop.
   void startProgram(const std::wstring& options);
+  // The same in a folder the case has prepared, also with a copy of the program.
+  void startProgramIn(const std::wstring& folder, const std::wstring& options,
+                      const std::wstring& executable = pixelfoldPath());
 
   StartedProcess pixelfold;
 };

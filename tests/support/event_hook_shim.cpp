@@ -2,10 +2,14 @@
 
 #include <windows.h>
 
+#include "hook_request_record.h"
+
 namespace {
 
 HWINEVENTHOOK WINAPI systemWideEventHook(DWORD eventMin, DWORD eventMax, HMODULE module,
-                                         WINEVENTPROC callback, DWORD, DWORD, DWORD flags) {
+                                         WINEVENTPROC callback, DWORD processId, DWORD threadId,
+                                         DWORD flags) {
+  recordHookRequest(eventMin, eventMax, processId, threadId, flags);
   return SetWinEventHook(eventMin, eventMax, module, callback, 0, 0, flags);
 }
 

@@ -1,9 +1,10 @@
 // A windowed "game" for the end-to-end tests: a plain overlapped window that shows the known
 // picture of fixture_pattern.h and announces its own window events as Windows would (Wine 8
 // does not generate them).
-//   fixture_game.exe [--client WxH] [--at X,Y] [--title NAME] [--clip]
+//   fixture_game.exe [--client WxH] [--at X,Y] [--title NAME] [--clip] [--child-after MS]
 // --client and --at give the size and the screen position of the client area; --clip confines
-// the cursor to the client area once the window is shown, as some games do.
+// the cursor to the client area once the window is shown, as some games do; --child-after
+// shows a child window in the client area that many milliseconds after the window itself.
 
 #include <windows.h>
 // shellapi.h needs windows.h first.
@@ -25,6 +26,7 @@ struct FixtureOptions {
   int clientTop = 100;
   std::wstring title = L"Fixture game";
   bool clip = false;
+  int childAfterMs = 0;  // 0: no child window
 };
 
 struct FixtureWindow {
@@ -37,6 +39,7 @@ struct FixtureWindow {
 FixtureWindow fixture;
 
 constexpr UINT shownMessage = WM_APP + 1;
+constexpr UINT_PTR childTimer = 1;
 constexpr DWORD eventGrace = 300;  // ms alive after WM_DESTROY so the destroy event is delivered
 
 bool parseOptions(FixtureOptions& options) {
@@ -55,6 +58,9 @@ bool parseOptions(FixtureOptions& options) {
       ++i;
     } else if (name == L"--at" && value != nullptr) {
       valid = std::swscanf(value, L"%d,%d", &options.clientLeft, &options.clientTop) == 2;
+      ++i;
+    } else if (name == L"--child-after" && value != nullptr) {
+      valid = std::swscanf(value, L"%d", &options.childAfterMs) == 1 && options.childAfterMs > 0;
       ++i;
     } else if (name == L"--title" && value != nullptr) {
       options.title = value;
@@ -111,6 +117,14 @@ void announce(DWORD event, HWND window) {
   NotifyWinEvent(event, window, OBJID_WINDOW, CHILDID_SELF);
 }
 
+// Windows reports a child window's show event with the child's own handle.
+void showChildWindow(HWND parent) {
+  const HWND child = CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD, 0, 0, 64, 48, parent, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+  ShowWindow(child, SW_SHOW);
+  announce(EVENT_OBJECT_SHOW, child);
+}
+
 LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
@@ -127,7 +141,15 @@ LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
       if (IsWindowVisible(window)) {
         announce(EVENT_OBJECT_SHOW, window);
         if (fixture.options.clip) clipCursorToClient(window);
+        if (fixture.options.childAfterMs > 0) {
+          SetTimer(window, childTimer, static_cast<UINT>(fixture.options.childAfterMs), nullptr);
+        }
       }
+      return 0;
+    case WM_TIMER:
+      if (wParam != childTimer) break;
+      KillTimer(window, childTimer);
+      showChildWindow(window);
       return 0;
     case WM_WINDOWPOSCHANGED: {
       // Windows reports a location change only when the rectangle changed, not for z-order.

@@ -1,0 +1,68 @@
+#include "driver_auto_scale_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+void PrintTo(const HookRequest& request, std::ostream* out) {
+  *out << std::hex << "{event 0x" << request.eventMin << " to 0x" << request.eventMax << std::dec
+       << ", process " << request.processId << ", thread " << request.threadId << ", flags "
+       << request.flags << "}";
+}
+
+std::vector<HookRequest> readHookRequests(const StartedProcess& process) {
+  std::ifstream in(std::filesystem::path(process.hookLog), std::ios::binary);
+  std::vector<HookRequest> requests;
+  for (std::string line; std::getline(in, line);) {
+    HookRequest request;
+    char rest = 0;
+    if (std::sscanf(line.c_str(), "%lx %lx %lu %lu %lu %c", &request.eventMin, &request.eventMax,
+                    &request.processId, &request.threadId, &request.flags, &rest) == 5) {
+      requests.push_back(request);
+    } else {
+      ADD_FAILURE() << "Unreadable hook record line: " << line;
+    }
+  }
+  return requests;
+}
+
+size_t showHookRequestCount(const std::vector<HookRequest>& requests) {
+  return static_cast<size_t>(std::count_if(
+      requests.begin(), requests.end(),
+      [](const HookRequest& request) { return request.eventMin == EVENT_OBJECT_SHOW; }));
+}
+
+std::wstring copyInto(const std::wstring& file, const std::wstring& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(folder), error);
+  const std::wstring copy = folder + file.substr(file.find_last_of(L'\\'));
+  if (error || !CopyFileW(file.c_str(), copy.c_str(), FALSE)) return {};
+  return copy;
+}
+
+std::string utf8(const std::wstring& text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<size_t>(std::max(size, 0)), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size,
+                      nullptr, nullptr);
+  return result;
+}
+
+std::wstring upperCase(std::wstring text) {
+  CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
+std::string utf16WithByteOrderMark(const std::wstring& text) {
+  std::string bytes = "\xFF\xFE";
+  for (const wchar_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
+}
