@@ -11,7 +11,9 @@
 #include "options/option_measurements_win.h"
 #include "triggers/delayed_scaling_win.h"
 #include "triggers/hotkeys_win.h"
+#include "ui/how_to_use_dialog_win.h"
 #include "ui/text_catalogue.h"
+#include "ui/tray_icon_win.h"
 
 HINSTANCE appInstance = nullptr;
 HWND mainWindow = nullptr;
@@ -34,9 +36,11 @@ void storeModulePath() {
   modulePath.assign(path, length);
 }
 
-void markFirstRun(const StartOptions& start) {
+// Modal: the message loop runs only once the user has closed the dialog.
+void welcomeOnFirstRun(const StartOptions& start) {
   if (start.scaleAtStart || firstRunMarkerExists()) return;
   createFirstRunMarker();
+  showHowToUseDialog();
 }
 
 }  // namespace
@@ -53,9 +57,10 @@ bool startUp(HINSTANCE instance, const std::string& commandLine) {
   if (!createMainWindow(mainWindowClassName)) return false;
   if (!createBackground(appInstance, mainWindow)) return false;
   if (!registerHotkeys(options.start.hotkeysEnabled)) return false;
+  if (!addTrayIcon(appInstance, mainWindow, runningAsAdministrator)) return false;
   if (options.start.scaleAtStart) {
     armDelayedScaling(static_cast<unsigned>(options.start.scaleDelayMs));
   }
-  markFirstRun(options.start);
+  welcomeOnFirstRun(options.start);
   return true;
 }
