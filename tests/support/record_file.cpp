@@ -1,0 +1,49 @@
+#include "record_file.h"
+
+#include <windows.h>
+
+namespace {
+
+bool writeFile(const std::wstring& path, DWORD access, DWORD disposition, const std::string& text) {
+  const HANDLE file = CreateFileW(path.c_str(), access,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool wrote = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written,
+                               nullptr) != FALSE &&
+                     written == text.size();
+  CloseHandle(file);
+  return wrote;
+}
+
+}  // namespace
+
+std::wstring recordPath(const wchar_t* variable, const wchar_t* defaultName) {
+  wchar_t buffer[MAX_PATH];
+  const DWORD length = GetEnvironmentVariableW(variable, buffer, MAX_PATH);
+  if (length > 0 && length < MAX_PATH) return buffer;
+  const DWORD tempLength = GetTempPathW(MAX_PATH, buffer);
+  return std::wstring(buffer, tempLength) + defaultName;
+}
+
+void appendToRecord(const std::wstring& path, const std::string& text) {
+  writeFile(path, FILE_APPEND_DATA, OPEN_ALWAYS, text);
+}
+
+void replaceRecord(const std::wstring& path, const std::string& text) {
+  const std::wstring next = path + L".next";
+  if (writeFile(next, GENERIC_WRITE, CREATE_ALWAYS, text)) {
+    MoveFileExW(next.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+  }
+}
+
+std::string utf8Of(const wchar_t* text) {
+  if (text == nullptr) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 1) return {};
+  std::string result(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), size, nullptr, nullptr);
+  result.resize(static_cast<size_t>(size - 1));
+  return result;
+}
