@@ -95,13 +95,15 @@ DWORD WINAPI watchMenus(LPVOID) {
   const std::wstring path = recordPath(menuRecordVariable, L"open-menu.txt");
   std::string written;
   for (;;) {
+    // A reader holding the file open makes the change fail; it is tried again next time.
     const std::string shown = describeOpenMenu();
+    const bool present = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
     if (shown.empty()) {
-      if (!written.empty()) DeleteFileW(path.c_str());
-    } else if (shown != written || GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-      replaceRecord(path, shown);
+      if (present) DeleteFileW(path.c_str());
+      written.clear();
+    } else if ((shown != written || !present) && replaceRecord(path, shown)) {
+      written = shown;
     }
-    written = shown;
     Sleep(20);
   }
 }

@@ -31,11 +31,10 @@ void appendToRecord(const std::wstring& path, const std::string& text) {
   writeFile(path, FILE_APPEND_DATA, OPEN_ALWAYS, text);
 }
 
-void replaceRecord(const std::wstring& path, const std::string& text) {
+bool replaceRecord(const std::wstring& path, const std::string& text) {
   const std::wstring next = path + L".next";
-  if (writeFile(next, GENERIC_WRITE, CREATE_ALWAYS, text)) {
-    MoveFileExW(next.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
-  }
+  return writeFile(next, GENERIC_WRITE, CREATE_ALWAYS, text) &&
+         MoveFileExW(next.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
 }
 
 std::string utf8Of(const wchar_t* text) {

@@ -10,8 +10,9 @@ std::wstring recordPath(const wchar_t* variable, const wchar_t* defaultName);
 // Opened and closed per call, so the text is on disk before the observed call returns.
 void appendToRecord(const std::wstring& path, const std::string& text);
 
-// Writes a new file and then puts it in place of the old one, so a reader never sees half.
-void replaceRecord(const std::wstring& path, const std::string& text);
+// Writes a new file and then puts it in place of the old one, so a reader never sees half;
+// false when a reader holds the old one open meanwhile.
+bool replaceRecord(const std::wstring& path, const std::string& text);
 
 // UTF-8, the encoding of every record; a null text gives an empty one.
 std::string utf8Of(const wchar_t* text);

@@ -1,0 +1,98 @@
+#include "driver_shell_calls.h"
+
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::wstring wideOf(const std::string& text) {
+  if (text.empty()) return {};
+  const int size =
+      MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
+
+std::string narrowOf(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size,
+                      nullptr, nullptr);
+  return narrow;
+}
+
+unsigned hexNumber(const std::string& text) {
+  return static_cast<unsigned>(std::stoul(text, nullptr, 16));
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+  // getline gives no field for an empty last one.
+  if (!line.empty() && line.back() == '\t') fields.emplace_back();
+  return fields;
+}
+
+bool readLine(const std::string& line, ShellRecord& record) {
+  const std::vector<std::string> fields = fieldsOf(line);
+  if (fields.size() == 7 && fields[0] == "ShellExecuteW") {
+    record.opened.push_back({std::stoull(fields[1], nullptr, 16), wideOf(fields[2]),
+                             wideOf(fields[3]), wideOf(fields[4]), wideOf(fields[5]),
+                             static_cast<int>(hexNumber(fields[6]))});
+    return true;
+  }
+  if (fields.size() == 8 && fields[0] == "Shell_NotifyIconW") {
+    record.notifyIcon.push_back({hexNumber(fields[1]), hexNumber(fields[2]),
+                                 std::stoull(fields[3], nullptr, 16), hexNumber(fields[4]),
+                                 hexNumber(fields[5]), hexNumber(fields[6]), wideOf(fields[7])});
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PrintTo(const ShellCall& call, std::ostream* out) {
+  *out << "ShellExecuteW(" << call.window << ", \"" << narrowOf(call.verb) << "\", \""
+       << narrowOf(call.file) << "\", \"" << narrowOf(call.parameters) << "\", \""
+       << narrowOf(call.directory) << "\", " << call.showCommand << ")";
+}
+
+void PrintTo(const NotifyIconCall& call, std::ostream* out) {
+  *out << "Shell_NotifyIconW(" << call.message << ", {size " << call.size << ", window "
+       << call.window << ", id " << call.id << ", flags " << call.flags << ", message "
+       << call.callbackMessage << ", tip \"" << narrowOf(call.tip) << "\"})";
+}
+
+// Complete lines only: a line without its line feed is still being written.
+ShellRecord readShellRecord(const std::wstring& path) {
+  std::ifstream in(std::filesystem::path(path), std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  const std::string text = content.str();
+  ShellRecord record;
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    const std::string line = text.substr(start, end - start);
+    if (!readLine(line, record)) ADD_FAILURE() << "unreadable shell record line: " << line;
+  }
+  return record;
+}
+
+ShellCall shellOpens(const std::wstring& file, int showCommand) {
+  return {0, L"open", file, {}, {}, showCommand};
+}
+
+testing::AssertionResult shellWasAskedFor(const std::wstring& path,
+                                          const std::vector<ShellCall>& expected) {
+  const std::vector<ShellCall> opened = readShellRecord(path).opened;
+  if (opened == expected) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the shell was asked for " << testing::PrintToString(opened);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver_lifecycle.h"
+#include "driver_mouse.h"
+#include "driver_open_menu.h"
+#include "driver_shell_calls.h"
+
+// A case about the tray icon, its menu and its commands: the stand-in inside the program
+// records the open menu and the shell calls into files of this case.
+class TrayTest : public LifecycleTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Presses the button on the tray icon and waits for the menu; fails the test and gives
+  // nothing when the icon or the menu does not show.
+  std::optional<OpenMenu> openMenu(MouseButton button = MouseButton::left);
+  // Opens the menu and chooses the item, with the keyboard or the mouse.
+  void chooseFromMenu(unsigned id, bool withMouse);
+  ShellRecord shellCalls() const { return readShellRecord(shellRecord); }
+
+  std::wstring menuRecord;
+  std::wstring shellRecord;
+};
