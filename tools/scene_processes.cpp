@@ -21,13 +21,13 @@ void markFirstRunDone(const std::wstring& folder) {
 
 }  // namespace
 
-StartedProcess startScaler(const std::wstring& path) {
+StartedProcess startScaler(const std::wstring& path, const std::wstring& arguments) {
   const std::wstring folder = freshWorkingDirectory();
   markFirstRunDone(folder);
   const std::wstring log = folder + L"\\magnification-calls.txt";
   // Programs started from now on inherit it; this one never loads the stand-in itself.
   SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", log.c_str());
-  StartedProcess process = startProcess(path, {}, folder);
+  StartedProcess process = startProcess(path, arguments, folder);
   process.magnificationLog = log;
   return process;
 }

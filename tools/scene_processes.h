@@ -11,9 +11,9 @@
 // The programs of a demo or benchmark scene: starting them, waiting for their windows, ending
 // them.
 
-// Starts pixelfold.exe, or a program that binds the same stand-in, without options in a fresh
-// folder where a first run is already marked, with its magnification record in that folder.
-StartedProcess startScaler(const std::wstring& path);
+// Starts pixelfold.exe, or a program that binds the same stand-in, in a fresh folder where a
+// first run is already marked, with its magnification record in that folder.
+StartedProcess startScaler(const std::wstring& path, const std::wstring& arguments = {});
 
 // A top-level window of that class of the process (only a visible one when asked), or null
 // when none comes in time.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,15 @@
 #include "driver_mouse.h"
 #include "driver_open_menu.h"
 #include "driver_shell_calls.h"
+#include "driver_tray_icon.h"
+
+testing::AssertionResult trayIconShows(IconColour colour);
+
+// Presses the button on the icon; the place pressed, or nothing when no icon shows in time.
+std::optional<Point> pressTrayIcon(MouseButton button);
+
+// The tooltip the taskbar shows with the pointer resting on the icon; empty when none shows.
+std::wstring trayTooltip();
 
 // A case about the tray icon, its menu and its commands: the stand-in inside the program
 // records the open menu and the shell calls into files of this case.
