@@ -132,9 +132,8 @@ bool saveHowToUse(const StartedProcess& pixelfold, const std::wstring& path) {
   const HWND dialog = waitForWindow(pixelfold, L"#32770", true, 5s);
   if (dialog == nullptr) return false;
   const Image screen = settledScreen();
-  const bool saved =
-      saveBmp(cropped(screen, grown(windowRect(dialog), 24, {0, 0, screen.width, screen.height})),
-              path);
+  const bool saved = saveBmp(
+      cropped(screen, grown(windowRect(dialog), 24, {0, 0, screen.width, screen.height})), path);
   SetForegroundWindow(dialog);
   pressChordSettled({VK_MENU}, VK_F4);
   return saved;
@@ -192,6 +191,7 @@ int main() {
   endProcess(pixelfold);
   endProcess(game);
   ClipCursor(nullptr);
-  if (!saveTrayPictures(*folder)) return fail("the tray menu or the How to use dialog did not show");
+  if (!saveTrayPictures(*folder))
+    return fail("the tray menu or the How to use dialog did not show");
   return 0;
 }

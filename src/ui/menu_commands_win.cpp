@@ -13,6 +13,9 @@
 
 namespace {
 
+// The folder that holds the running executable, whatever the current one is.
+std::wstring programFolder() { return folderOfPath(modulePath); }
+
 // Reaching the tray icon already took the magnification off (the taskbar came
 // to the front); ending scaling mode keeps the game from being scaled again
 // when it returns to the front. The menu itself never starts a scaling.
@@ -36,7 +39,7 @@ void onMenuCommand(WORD commandId) {
       toggleDelayedScaling();
       break;
     case MenuCommand::OpenFolder:
-      shellOpen(folderOfPath(modulePath), SW_SHOWDEFAULT);
+      shellOpen(programFolder(), SW_SHOWDEFAULT);
       break;
     case MenuCommand::HowToUse:
       showHowToUseDialog();

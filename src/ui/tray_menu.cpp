@@ -1,7 +1,5 @@
 #include "ui/tray_menu.h"
 
-#include <utility>
-
 namespace {
 
 std::string withShortcut(const std::string& text, const std::string& shortcut,
@@ -15,8 +13,8 @@ MenuEntry item(MenuCommand command, const std::string& text) {
 
 MenuEntry separator() { return {MenuEntryKind::Separator, {}, {}, {}}; }
 
-MenuEntry submenu(const std::string& text, std::vector<MenuEntry> entries) {
-  return {MenuEntryKind::Submenu, {}, text, std::move(entries)};
+MenuEntry submenu(const std::string& text, const std::vector<MenuEntry>& entries) {
+  return {MenuEntryKind::Submenu, {}, text, entries};
 }
 
 }  // namespace
@@ -47,14 +45,14 @@ std::vector<MenuEntry> trayMenuLayout(const TextCatalogue& texts, const MenuStat
   }
   menu.push_back(item(MenuCommand::OpenFolder, texts.openFolderMenuItemText));
   menu.push_back(separator());
-  menu.push_back(submenu(texts.helpMenuItemText,
-                         {
-                             item(MenuCommand::HowToUse, texts.howToUseMenuItemText),
-                             item(MenuCommand::About, texts.aboutMenuItemText),
-                             separator(),
-                             item(MenuCommand::Article, texts.articleMenuItemText),
-                             item(MenuCommand::Petition, texts.petitionMenuItemText),
-                         }));
+  const std::vector<MenuEntry> help = {
+      item(MenuCommand::HowToUse, texts.howToUseMenuItemText),
+      item(MenuCommand::About, texts.aboutMenuItemText),
+      separator(),
+      item(MenuCommand::Article, texts.articleMenuItemText),
+      item(MenuCommand::Petition, texts.petitionMenuItemText),
+  };
+  menu.push_back(submenu(texts.helpMenuItemText, help));
   menu.push_back(separator());
   menu.push_back(item(MenuCommand::Exit, texts.exitMenuItemText));
   return menu;

@@ -117,8 +117,8 @@ testing::AssertionResult menuShows(const std::wstring& record,
     // Wine greys its separators; the highlight follows the keyboard and the pointer.
     if (entry.line.kind == MenuLineKind::separator) continue;
     if ((entry.state & ~static_cast<unsigned>(MFS_HILITE)) != 0) {
-      return testing::AssertionFailure() << "entry \"" << entry.line.text << "\" has state "
-                                         << std::hex << entry.state;
+      return testing::AssertionFailure()
+             << "entry \"" << entry.line.text << "\" has state " << std::hex << entry.state;
     }
   }
   return testing::AssertionSuccess();

@@ -14,9 +14,9 @@
 // (menu_recorder.h), and choosing one of its items as a user does.
 
 struct OpenMenuEntry {
-  MenuLine line;        // a submenu's line carries id 0
-  unsigned state = 0;   // MFS_ flags
-  Rect rect;            // on the screen; empty while its menu is not open
+  MenuLine line;       // a submenu's line carries id 0
+  unsigned state = 0;  // MFS_ flags
+  Rect rect;           // on the screen; empty while its menu is not open
 };
 
 struct OpenMenu {

@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "record_lines.h"
 
 namespace {
 
@@ -71,16 +71,9 @@ void PrintTo(const NotifyIconCall& call, std::ostream* out) {
        << call.callbackMessage << ", tip \"" << narrowOf(call.tip) << "\"})";
 }
 
-// Complete lines only: a line without its line feed is still being written.
 ShellRecord readShellRecord(const std::wstring& path) {
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  const std::string text = content.str();
   ShellRecord record;
-  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
-       start = end + 1) {
-    const std::string line = text.substr(start, end - start);
+  for (const std::string& line : completeLines(path)) {
     if (!readLine(line, record)) ADD_FAILURE() << "unreadable shell record line: " << line;
   }
   return record;
@@ -94,5 +87,6 @@ testing::AssertionResult shellWasAskedFor(const std::wstring& path,
                                           const std::vector<ShellCall>& expected) {
   const std::vector<ShellCall> opened = readShellRecord(path).opened;
   if (opened == expected) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "the shell was asked for " << testing::PrintToString(opened);
+  return testing::AssertionFailure()
+         << "the shell was asked for " << testing::PrintToString(opened);
 }

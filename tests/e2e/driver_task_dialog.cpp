@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "driver_pixels.h"
 #include "driver_input.h"
 #include "driver_mouse.h"
+#include "driver_pixels.h"
 #include "driver_windows.h"
 
 namespace {
@@ -75,9 +75,10 @@ testing::AssertionResult dialogShows(DWORD processId, const ExpectedTaskDialog& 
       texts.content.rfind(expected.contentStart, 0) == 0 && endsWithLink) {
     return testing::AssertionSuccess();
   }
-  return testing::AssertionFailure() << "the dialog shows title " << testing::PrintToString(texts.title)
-                                     << ", instruction " << testing::PrintToString(texts.instruction)
-                                     << ", content " << testing::PrintToString(texts.content);
+  return testing::AssertionFailure()
+         << "the dialog shows title " << testing::PrintToString(texts.title) << ", instruction "
+         << testing::PrintToString(texts.instruction) << ", content "
+         << testing::PrintToString(texts.content);
 }
 
 testing::AssertionResult noDialogShows(DWORD processId) {

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "driver_scaling.h"
+#include "driver_task_dialog.h"
 #include "driver_tray_icon.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
@@ -67,7 +68,6 @@ std::wstring trayTooltip() {
   return tip;
 }
 
-
 void TrayTest::SetUp() {
   LifecycleTest::SetUp();
   const std::wstring folder = freshWorkingDirectory();
@@ -90,8 +90,7 @@ std::optional<OpenMenu> TrayTest::openMenu(MouseButton button) {
     return std::nullopt;
   }
   std::optional<OpenMenu> menu;
-  waitFor([&] { return (menu = readOpenMenu(menuRecord)).has_value(); },
-          5s);
+  waitFor([&] { return (menu = readOpenMenu(menuRecord)).has_value(); }, 5s);
   if (!menu) ADD_FAILURE() << "the tray icon opened no menu";
   return menu;
 }
@@ -102,4 +101,11 @@ void TrayTest::chooseFromMenu(unsigned id, bool withMouse) {
   ASSERT_TRUE(withMouse ? chooseWithMouse(menuRecord, id) : chooseWithKeyboard(*menu, id))
       << "no item " << id << " to choose";
   ASSERT_TRUE(eventually(noMenuOpen, pixelfold.id));
+}
+
+void TrayTest::closeDialog() {
+  const HWND dialog = shownDialog(pixelfold.id);
+  ASSERT_NE(dialog, nullptr);
+  closeWithAltF4(dialog);
+  ASSERT_TRUE(eventually(noDialogShows, pixelfold.id));
 }

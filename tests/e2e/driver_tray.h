@@ -32,6 +32,9 @@ class TrayTest : public LifecycleTest {
   std::optional<OpenMenu> openMenu(MouseButton button = MouseButton::left);
   // Opens the menu and chooses the item, with the keyboard or the mouse.
   void chooseFromMenu(unsigned id, bool withMouse);
+  // Closes the program's dialog as a user does (Wine does not close it on Escape) and waits
+  // until it is gone.
+  void closeDialog();
   ShellRecord shellCalls() const { return readShellRecord(shellRecord); }
 
   std::wstring menuRecord;

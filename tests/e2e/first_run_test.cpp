@@ -35,13 +35,6 @@ class FirstRunTest : public TrayTest {
         << "no dialog at the first start";
   }
 
-  void closeGreeting() {
-    const HWND dialog = shownDialog(pixelfold.id);
-    ASSERT_NE(dialog, nullptr);
-    closeWithAltF4(dialog);
-    ASSERT_TRUE(eventually(noDialogShows, pixelfold.id));
-  }
-
   std::wstring marker() const { return pixelfold.workingDirectory + L"\\settings"; }
 };
 
@@ -60,14 +53,14 @@ TEST_P(FirstRunIn, ShowsHowToUseWhoseLinkOpensTheWebPage) {
   ASSERT_NO_FATAL_FAILURE(startGreeted(freshWorkingDirectory(), GetParam().options));
   EXPECT_TRUE(eventually(dialogShows, pixelfold.id, texts.howToUse));
   EXPECT_EQ(fileSize(marker()), std::optional<long long>(0));
-  EXPECT_TRUE(trayIconShows(IconColour::blue));
+  EXPECT_TRUE(eventually(trayIconShows, IconColour::blue));
 
   const HWND dialog = shownDialog(pixelfold.id);
   ASSERT_TRUE(clickDialogLink(dialog));
   EXPECT_TRUE(eventually(shellWasAskedFor, shellRecord,
                          std::vector<ShellCall>{shellOpens(texts.howToUse.link, SW_SHOWNORMAL)}));
   EXPECT_TRUE(holdsThroughout([&] { return shownDialog(pixelfold.id) == dialog; }, 500ms));
-  ASSERT_NO_FATAL_FAILURE(closeGreeting());
+  ASSERT_NO_FATAL_FAILURE(closeDialog());
   EXPECT_TRUE(isRunning(pixelfold));
 }
 
@@ -87,7 +80,7 @@ TEST_F(FirstRunTest, ShortcutsDoNothingWhileTheDialogIsOpen) {
   EXPECT_TRUE(holdsThroughout(
       [&] { return callCount() == 0 && trayIconColour() == IconColour::blue; }, 1s));
 
-  ASSERT_NO_FATAL_FAILURE(closeGreeting());
+  ASSERT_NO_FATAL_FAILURE(closeDialog());
   SetForegroundWindow(game.window);
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(staysInPlace.expected));
 }
@@ -95,7 +88,7 @@ TEST_F(FirstRunTest, ShortcutsDoNothingWhileTheDialogIsOpen) {
 TEST_F(FirstRunTest, SecondStartInTheFolderShowsNoDialog) {
   const std::wstring folder = freshWorkingDirectory();
   ASSERT_NO_FATAL_FAILURE(startGreeted(folder, L""));
-  ASSERT_NO_FATAL_FAILURE(closeGreeting());
+  ASSERT_NO_FATAL_FAILURE(closeDialog());
   PostMessageW(findMainWindow(pixelfold.id), WM_CLOSE, 0, 0);
   ASSERT_EQ(waitForExit(pixelfold, 10s), std::optional<DWORD>(0));
 

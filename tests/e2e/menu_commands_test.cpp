@@ -26,35 +26,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The ids of the menu's commands.
-enum : unsigned {
-  scaleId = 1,
-  scaleDelayedId = 2,
-  openFolderId = 4,
-  aboutId = 5,
-  howToUseId = 6,
-  articleId = 9,
-  petitionId = 10,
-  exitId = 11,
-};
-
 constexpr bool withMouse = true;
 constexpr bool withKeyboard = false;
 
-class MenuCommandTest : public TrayTest {
- protected:
-  void closeDialog() {
-    const HWND dialog = shownDialog(pixelfold.id);
-    ASSERT_NE(dialog, nullptr);
-    closeWithAltF4(dialog);
-    ASSERT_TRUE(eventually(noDialogShows, pixelfold.id));
-  }
-};
+class MenuCommandTest : public TrayTest {};
 
 TEST_F(MenuCommandTest, ScaleOutsideScalingModeShowsHowToUseAndScalesNothing) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
-  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(scaleId, withKeyboard));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(scaleItem, withKeyboard));
   EXPECT_TRUE(eventually(dialogShows, pixelfold.id, englishTexts.howToUse));
   ASSERT_NO_FATAL_FAILURE(closeDialog());
   SetForegroundWindow(game.window);
@@ -77,7 +57,7 @@ TEST_F(MenuCommandTest, ScaleInScalingModeEndsIt) {
   EXPECT_TRUE(eventually(menuShows, menuRecord,
                          expectedTrayMenu(englishMenu, englishMenu.disableScaling,
                                           withDelayedShortcut(englishMenu.scaleDelayed))));
-  ASSERT_TRUE(chooseWithMouse(menuRecord, scaleId));
+  ASSERT_TRUE(chooseWithMouse(menuRecord, scaleItem));
   ASSERT_TRUE(eventually(noMenuOpen, pixelfold.id));
   // Seen in the menu, so the command has been carried out.
   ASSERT_TRUE(openMenu());
@@ -93,7 +73,7 @@ TEST_F(MenuCommandTest, ScaleInScalingModeEndsIt) {
 TEST_F(MenuCommandTest, ScaleAfterFiveSecondsScalesTheWindowInFrontThen) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
-  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(scaleDelayedId, withKeyboard));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(scaleDelayedItem, withKeyboard));
   EXPECT_TRUE(eventually(trayIconShows, IconColour::green));
   // Meanwhile the user goes back to the game.
   SetForegroundWindow(game.window);
@@ -108,9 +88,9 @@ TEST_F(MenuCommandTest, ScaleAfterFiveSecondsScalesTheWindowInFrontThen) {
 TEST_F(MenuCommandTest, ScaleAfterFiveSecondsChosenAgainCancels) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
-  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(scaleDelayedId, withMouse));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(scaleDelayedItem, withMouse));
   ASSERT_TRUE(eventually(trayIconShows, IconColour::green));
-  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(scaleDelayedId, withMouse));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(scaleDelayedItem, withMouse));
   EXPECT_TRUE(eventually(trayIconShows, IconColour::blue));
   SetForegroundWindow(game.window);
   // Well past the moment the first choice would have scaled.
@@ -142,21 +122,21 @@ TEST_P(ShellCommand, AsksTheShellToOpenItsAddress) {
   EXPECT_TRUE(isRunning(pixelfold));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menu, ShellCommand,
-    testing::Values(
-        // The working folder of the program is another one.
-        ShellCommandCase{"OpenFolder", L"", openFolderId, withMouse, binDirectory(),
-                         SW_SHOWDEFAULT},
-        ShellCommandCase{"Article", L"", articleId, withKeyboard, englishTexts.articleUrl,
-                         SW_SHOWNORMAL},
-        ShellCommandCase{"Petition", L"", petitionId, withMouse, englishTexts.petitionUrl,
-                         SW_SHOWNORMAL},
-        ShellCommandCase{"RussianArticle", L"-locale ru", articleId, withMouse,
-                         russianTexts.articleUrl, SW_SHOWNORMAL},
-        ShellCommandCase{"RussianPetition", L"-locale ru", petitionId, withKeyboard,
-                         russianTexts.petitionUrl, SW_SHOWNORMAL}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menu, ShellCommand,
+                         testing::Values(
+                             // The working folder of the program is another one.
+                             ShellCommandCase{"OpenFolder", L"", openFolderItem, withMouse,
+                                              binDirectory(), SW_SHOWDEFAULT},
+                             ShellCommandCase{"Article", L"", articleItem, withKeyboard,
+                                              englishTexts.articleUrl, SW_SHOWNORMAL},
+                             ShellCommandCase{"Petition", L"", petitionItem, withMouse,
+                                              englishTexts.petitionUrl, SW_SHOWNORMAL},
+                             ShellCommandCase{"RussianArticle", L"-locale ru", articleItem,
+                                              withMouse, russianTexts.articleUrl, SW_SHOWNORMAL},
+                             ShellCommandCase{"RussianPetition", L"-locale ru", petitionItem,
+                                              withKeyboard, russianTexts.petitionUrl,
+                                              SW_SHOWNORMAL}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct HowToUseCase {
   const char* name;
@@ -171,24 +151,23 @@ class HowToUseCommand : public MenuCommandTest, public testing::WithParamInterfa
 
 TEST_P(HowToUseCommand, ShowsTheDialogOfTheLanguage) {
   ASSERT_NO_FATAL_FAILURE(startProgram(GetParam().options));
-  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(howToUseId, GetParam().withMouse));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(howToUseItem, GetParam().withMouse));
   EXPECT_TRUE(eventually(dialogShows, pixelfold.id, GetParam().texts.howToUse));
   ASSERT_NO_FATAL_FAILURE(closeDialog());
   EXPECT_TRUE(isRunning(pixelfold));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menu, HowToUseCommand,
-    testing::Values(HowToUseCase{"English", L"", englishTexts, withMouse},
-                    HowToUseCase{"Russian", L"-locale ru", russianTexts, withKeyboard}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menu, HowToUseCommand,
+                         testing::Values(HowToUseCase{"English", L"", englishTexts, withMouse},
+                                         HowToUseCase{"Russian", L"-locale ru", russianTexts,
+                                                      withKeyboard}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The About window is not built yet.
 TEST_F(MenuCommandTest, AboutShowsNothingYet) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
-  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(aboutId, withKeyboard));
-  EXPECT_TRUE(
-      holdsThroughout([&] { return shownWindowCount(pixelfold.id, nullptr) == 0; }, 1s));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(aboutItem, withKeyboard));
+  EXPECT_TRUE(holdsThroughout([&] { return shownWindowCount(pixelfold.id, nullptr) == 0; }, 1s));
   EXPECT_TRUE(shellCalls().opened.empty());
   EXPECT_TRUE(isRunning(pixelfold));
 }
@@ -198,7 +177,7 @@ TEST_F(MenuCommandTest, IdsOfNoCommandDoNothing) {
   const HWND mainWindow = findMainWindow(pixelfold.id);
   for (const WPARAM id : {0u, 7u, 8u, 12u, 0xFFFFu}) PostMessageW(mainWindow, WM_COMMAND, id, 0);
   // Handled after the ones before it, and seen on the screen.
-  PostMessageW(mainWindow, WM_COMMAND, howToUseId, 0);
+  PostMessageW(mainWindow, WM_COMMAND, howToUseItem, 0);
   ASSERT_TRUE(eventually(dialogShows, pixelfold.id, englishTexts.howToUse));
   EXPECT_EQ(shownWindowCount(pixelfold.id, nullptr), 1);
   EXPECT_TRUE(shellCalls().opened.empty());
@@ -222,7 +201,7 @@ TEST_P(WayOut, TakesTheIconAwayAndEndsWithCodeZero) {
   switch (GetParam().way) {
     case Way::menuWithKeyboard:
     case Way::menuWithMouse:
-      ASSERT_NO_FATAL_FAILURE(chooseFromMenu(exitId, GetParam().way == Way::menuWithMouse));
+      ASSERT_NO_FATAL_FAILURE(chooseFromMenu(exitItem, GetParam().way == Way::menuWithMouse));
       break;
     case Way::closedByLaterCopy:
       PostMessageW(findMainWindow(pixelfold.id), WM_CLOSE, 0, 0);

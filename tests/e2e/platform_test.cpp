@@ -98,8 +98,9 @@ TEST_F(TestPlatform, StandinRecordsShellCallsAndOpensNothingButRunas) {
       ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   EXPECT_GT(reinterpret_cast<INT_PTR>(opened), 32);
   const std::wstring arguments = L"--title \"Started by runas\"";
-  const HINSTANCE started = ShellExecuteW(nullptr, L"runas", fixtureGamePath().c_str(),
-                                          arguments.c_str(), binDirectory().c_str(), SW_SHOWDEFAULT);
+  const HINSTANCE started =
+      ShellExecuteW(nullptr, L"runas", fixtureGamePath().c_str(), arguments.c_str(),
+                    binDirectory().c_str(), SW_SHOWDEFAULT);
   EXPECT_GT(reinterpret_cast<INT_PTR>(started), 32);
   EXPECT_TRUE(waitFor(
       [] { return FindWindowW(L"FixtureGameWindow", L"Started by runas") != nullptr; }, 10s));

@@ -170,7 +170,7 @@ TEST_F(TrayIconTest, ComesBackWhenTheShellStartsAgain) {
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                           [](const NotifyIconCall& call) { return call.message == NIM_ADD; }),
             2);
-  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(11, false));  // Exit
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(exitItem, false));
   EXPECT_EQ(waitForExit(pixelfold, 10s), std::optional<DWORD>(0));
 }
 

@@ -7,6 +7,19 @@
 #include <string>
 #include <vector>
 
+// The ids the items send with WM_COMMAND.
+enum MenuItemId : unsigned {
+  scaleItem = 1,
+  scaleDelayedItem = 2,
+  restartAsAdministratorItem = 3,
+  openFolderItem = 4,
+  aboutItem = 5,
+  howToUseItem = 6,
+  articleItem = 9,
+  petitionItem = 10,
+  exitItem = 11,
+};
+
 enum class MenuLineKind { item, separator, submenu };
 
 struct MenuLine {
@@ -73,9 +86,7 @@ inline const MenuTexts russianMenu{
 
 // The shortcut column: a tab, then the shortcut.
 inline std::string withScaleShortcut(const std::string& text) { return text + "\tAlt+F11"; }
-inline std::string withDelayedShortcut(const std::string& text) {
-  return text + "\tCtrl+Alt+F11";
-}
+inline std::string withDelayedShortcut(const std::string& text) { return text + "\tCtrl+Alt+F11"; }
 
 // The whole menu, with the given texts of items 1 and 2; an elevated copy has no item 3.
 inline std::vector<MenuLine> expectedTrayMenu(const MenuTexts& texts, const std::string& first,
@@ -84,19 +95,20 @@ inline std::vector<MenuLine> expectedTrayMenu(const MenuTexts& texts, const std:
     return MenuLine{depth, MenuLineKind::item, id, text};
   };
   const auto separator = [](int depth) { return MenuLine{depth, MenuLineKind::separator, 0, {}}; };
-  std::vector<MenuLine> menu = {item(0, 1, first), item(0, 2, second), separator(0)};
-  if (!elevated) menu.push_back(item(0, 3, texts.restartAsAdministrator));
+  std::vector<MenuLine> menu = {item(0, scaleItem, first), item(0, scaleDelayedItem, second),
+                                separator(0)};
+  if (!elevated) menu.push_back(item(0, restartAsAdministratorItem, texts.restartAsAdministrator));
   menu.insert(menu.end(), {
-                              item(0, 4, texts.openFolder),
+                              item(0, openFolderItem, texts.openFolder),
                               separator(0),
                               {0, MenuLineKind::submenu, 0, texts.help},
-                              item(1, 6, texts.howToUse),
-                              item(1, 5, texts.about),
+                              item(1, howToUseItem, texts.howToUse),
+                              item(1, aboutItem, texts.about),
                               separator(1),
-                              item(1, 9, texts.article),
-                              item(1, 10, texts.petition),
+                              item(1, articleItem, texts.article),
+                              item(1, petitionItem, texts.petition),
                               separator(0),
-                              item(0, 11, texts.exit),
+                              item(0, exitItem, texts.exit),
                           });
   return menu;
 }

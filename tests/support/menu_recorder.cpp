@@ -42,8 +42,7 @@ bool containsSubmenu(HMENU menu, HMENU submenu) {
 
 std::string rectText(const RECT& rect) {
   char text[64];
-  std::snprintf(text, sizeof text, "%ld %ld %ld %ld", rect.left, rect.top, rect.right,
-                rect.bottom);
+  std::snprintf(text, sizeof text, "%ld %ld %ld %ld", rect.left, rect.top, rect.right, rect.bottom);
   return text;
 }
 
@@ -60,8 +59,8 @@ void describeEntries(HMENU menu, int depth, std::string& out) {
     RECT rect = {};
     GetMenuItemRect(nullptr, menu, static_cast<UINT>(position), &rect);
     const char* kind = (info.fType & MFT_SEPARATOR) != 0 ? "separator"
-                       : info.hSubMenu != nullptr      ? "submenu"
-                                                       : "item";
+                       : info.hSubMenu != nullptr        ? "submenu"
+                                                         : "item";
     char head[64];
     std::snprintf(head, sizeof head, "%d\t%s\t%u\t%x\t", depth, kind, info.wID, info.fState);
     out += head + rectText(rect) + "\t" + utf8Of(text) + "\n";

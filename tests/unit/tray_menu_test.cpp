@@ -89,12 +89,18 @@ const MenuTexts& en = englishMenu;
 const MenuTexts& ru = russianMenu;
 
 const StateCase stateCases[] = {
-    {false, {false, false, true}, withScaleShortcut(en.scale), withDelayedShortcut(en.scaleDelayed)},
+    {false,
+     {false, false, true},
+     withScaleShortcut(en.scale),
+     withDelayedShortcut(en.scaleDelayed)},
     {false, {false, false, false}, en.scale, en.scaleDelayed},
     // Ending scaling mode shows no shortcut, even with the hotkeys in use.
     {false, {true, false, true}, en.disableScaling, withDelayedShortcut(en.scaleDelayed)},
     {false, {true, false, false}, en.disableScaling, en.scaleDelayed},
-    {false, {false, true, true}, withScaleShortcut(en.scale), withDelayedShortcut(en.cancelDelayed)},
+    {false,
+     {false, true, true},
+     withScaleShortcut(en.scale),
+     withDelayedShortcut(en.cancelDelayed)},
     {false, {false, true, false}, en.scale, en.cancelDelayed},
     {false, {true, true, true}, en.disableScaling, withDelayedShortcut(en.cancelDelayed)},
     {true, {true, true, true}, ru.disableScaling, withDelayedShortcut(ru.cancelDelayed)},
