@@ -2,7 +2,8 @@
 # Shows the main job on a fresh Wine desktop: a small pixel-art game is in front, pixelfold.exe
 # runs, Alt+F11 is pressed, and two pictures are written to out/: the desktop before, and what
 # a user on Windows sees after (the captured screen under the recorded magnification
-# transform, enlarged nearest-neighbour, as the magnifier does).
+# transform, enlarged nearest-neighbour, as the magnifier does). Three more show the program's
+# tray menu in English and in Russian and its "How to use" dialog.
 #   bash scripts/demo.sh    (PIXELFOLD_BUILD_DIR picks another build tree than build/windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,8 +26,7 @@ cp "$build/bin/standin/Magnification.dll" "$WINEPREFIX/drive_c/windows/system32/
 scene=$PIXELFOLD_WINE_DIR/scene
 mkdir -p "$scene" out
 wine "$build/bin/demo_scene.exe" "$(winepath -w "$scene")"
-for picture in before after; do
+for picture in before after tray-menu tray-menu-ru how-to-use; do
   convert "$scene/demo-$picture.bmp" "out/demo-$picture.png"
+  echo "$repo/out/demo-$picture.png"
 done
-echo "$repo/out/demo-before.png"
-echo "$repo/out/demo-after.png"

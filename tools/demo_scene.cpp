@@ -1,10 +1,15 @@
 // The demo's scene: a small pixel-art game on the desktop, pixelfold.exe running, Alt+F11
 // pressed as a user would, and two pictures saved: the desktop before, and what the user sees
-// after (the captured screen under the recorded magnification transform).
-//   demo_scene.exe OUTPUT_FOLDER    writes demo-before.bmp and demo-after.bmp there
+// after (the captured screen under the recorded magnification transform). Then the program's
+// face: its tray menu opened with a click on the icon, in English and in Russian, and the
+// "How to use" dialog chosen from it.
+//   demo_scene.exe OUTPUT_FOLDER    writes demo-before.bmp, demo-after.bmp,
+//                                   demo-tray-menu.bmp, demo-tray-menu-ru.bmp and
+//                                   demo-how-to-use.bmp there
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -12,6 +17,9 @@
 #include <vector>
 
 #include "driver_capture.h"
+#include "driver_input.h"
+#include "driver_mouse.h"
+#include "driver_tray_icon.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 #include "scene_processes.h"
@@ -53,6 +61,98 @@ Image settledScreen() {
   return last;
 }
 
+Image cropped(const Image& image, const Rect& area) {
+  Image part{width(area), height(area), {}};
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) part.pixels.push_back(pixelAt(image, x, y));
+  }
+  return part;
+}
+
+Rect grown(const Rect& rect, int margin, const Rect& bounds) {
+  return {std::max(rect.left - margin, bounds.left), std::max(rect.top - margin, bounds.top),
+          std::min(rect.right + margin, bounds.right),
+          std::min(rect.bottom + margin, bounds.bottom)};
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+// A click on the tray icon opens the menu.
+bool openTrayMenu(const StartedProcess& pixelfold) {
+  Rect icon;
+  if (!waitFor([&] { return !isEmpty(icon = trayIconArea()); }, 10s)) return false;
+  if (!clickAt(centreOf(icon))) return false;
+  if (waitForWindow(pixelfold, L"#32768", true, 5s) == nullptr) return false;
+  // The menu's opening moved the keyboard focus.
+  waitForInputToSettle();
+  return true;
+}
+
+// Down to Help, then Right opens its submenu with its first item, "How to use", selected.
+void openHelpSubmenu() {
+  for (int item = 0; item < 5; ++item) pressKey(VK_DOWN);
+  pressKey(VK_RIGHT);
+}
+
+// The corner of the screen with the open menu, its submenu and the icon under them.
+bool saveTrayMenu(const StartedProcess& pixelfold, const std::wstring& path) {
+  if (!openTrayMenu(pixelfold)) return false;
+  openHelpSubmenu();
+  std::vector<HWND> menus;
+  waitFor(
+      [&] {
+        menus = topLevelWindows(pixelfold.id, L"#32768");
+        std::erase_if(menus, [](HWND menu) { return !IsWindowVisible(menu); });
+        return menus.size() == 2;
+      },
+      5s);
+  if (menus.size() != 2) return false;
+  // The pointer rests on the icon, whose tooltip would cover the menu's last item for a while.
+  DWORD shell = 0;
+  GetWindowThreadProcessId(findTaskbar(), &shell);
+  waitFor([&] { return shownWindowCount(shell, L"tooltips_class32") == 0; }, 10s, 100ms);
+  const Image screen = settledScreen();
+  const Rect whole{0, 0, screen.width, screen.height};
+  const Rect corner = unionOf(unionOf(windowRect(menus[0]), windowRect(menus[1])),
+                              {whole.right - 1, whole.bottom - 1, whole.right, whole.bottom});
+  const bool saved = saveBmp(cropped(screen, grown(corner, 40, whole)), path);
+  pressKey(VK_ESCAPE);
+  pressKey(VK_ESCAPE);
+  return saved;
+}
+
+// Chosen from the menu, as a user opens it.
+bool saveHowToUse(const StartedProcess& pixelfold, const std::wstring& path) {
+  if (!openTrayMenu(pixelfold)) return false;
+  openHelpSubmenu();
+  pressKey(VK_RETURN);
+  const HWND dialog = waitForWindow(pixelfold, L"#32770", true, 5s);
+  if (dialog == nullptr) return false;
+  const Image screen = settledScreen();
+  const bool saved = saveBmp(
+      cropped(screen, grown(windowRect(dialog), 24, {0, 0, screen.width, screen.height})), path);
+  SetForegroundWindow(dialog);
+  pressChordSettled({VK_MENU}, VK_F4);
+  return saved;
+}
+
+bool saveTrayPictures(const std::wstring& folder) {
+  const StartedProcess english = startScaler(pixelfoldPath());
+  const bool englishSaved = waitUntilIdle(english) &&
+                            saveTrayMenu(english, folder + L"\\demo-tray-menu.bmp") &&
+                            saveHowToUse(english, folder + L"\\demo-how-to-use.bmp");
+  endProcess(english);
+  if (!englishSaved) return false;
+  const StartedProcess russian = startScaler(pixelfoldPath(), L"-locale ru");
+  const bool russianSaved =
+      waitUntilIdle(russian) && saveTrayMenu(russian, folder + L"\\demo-tray-menu-ru.bmp");
+  endProcess(russian);
+  return russianSaved;
+}
+
 }  // namespace
 
 int main() {
@@ -91,5 +191,7 @@ int main() {
   endProcess(pixelfold);
   endProcess(game);
   ClipCursor(nullptr);
+  if (!saveTrayPictures(*folder))
+    return fail("the tray menu or the How to use dialog did not show");
   return 0;
 }

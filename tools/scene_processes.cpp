@@ -21,14 +21,15 @@ void markFirstRunDone(const std::wstring& folder) {
 
 }  // namespace
 
-StartedProcess startScaler(const std::wstring& path, const std::string& autoList) {
+StartedProcess startScaler(const std::wstring& path, const std::wstring& arguments,
+                            const std::string& autoList) {
   const std::wstring folder = freshWorkingDirectory();
   markFirstRunDone(folder);
   if (!autoList.empty()) writeFileBytes(folder + L"\\auto.txt", autoList);
   const std::wstring log = folder + L"\\magnification-calls.txt";
   // Programs started from now on inherit it; this one never loads the stand-in itself.
   SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", log.c_str());
-  StartedProcess process = startProcess(path, {}, folder);
+  StartedProcess process = startProcess(path, arguments, folder);
   process.magnificationLog = log;
   return process;
 }

@@ -11,10 +11,11 @@
 // The programs of a demo or benchmark scene: starting them, waiting for their windows, ending
 // them.
 
-// Starts pixelfold.exe, or a program that binds the same stand-in, without options in a fresh
-// folder where a first run is already marked, with its magnification record in that folder;
-// an "auto.txt" with the list is written there first unless it is empty.
-StartedProcess startScaler(const std::wstring& path, const std::string& autoList = {});
+// Starts pixelfold.exe, or a program that binds the same stand-in, in a fresh folder where a
+// first run is already marked, with its magnification record in that folder; an "auto.txt"
+// with the list is written there first unless it is empty.
+StartedProcess startScaler(const std::wstring& path, const std::wstring& arguments = {},
+                           const std::string& autoList = {});
 
 // A top-level window of that class of the process (only a visible one when asked), or null
 // when none comes in time.

@@ -38,7 +38,7 @@ std::optional<double> microsecondsPerEvent(std::optional<long long> before,
 
 ShowEventCost measureShowEventCost(const LinuxProbe& probe) {
   ShowEventCost cost;
-  const StartedProcess pixelfold = startScaler(pixelfoldPath(), gameList());
+  const StartedProcess pixelfold = startScaler(pixelfoldPath(), {}, gameList());
   const StartedProcess baseline =
       startProcess(binDirectory() + L"\\show_hook_baseline.exe", L"", {});
   const HWND counter = waitForWindow(baseline, L"ShowHookBaseline", false, 5s);

@@ -4,11 +4,13 @@
 
 #include "triggers/event_hooks_win.h"
 #include "triggers/hotkeys_win.h"
+#include "ui/tray_icon_win.h"
 
 // The transform and the bands are left as they are: the process ends next.
 void exitSequence() {
   unregisterHotkeys();
   removeKeyboardHook();
+  removeTrayIcon();
   endScalingMode();
   PostQuitMessage(0);
 }

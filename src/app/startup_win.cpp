@@ -15,7 +15,9 @@
 #include "options/option_measurements_win.h"
 #include "triggers/delayed_scaling_win.h"
 #include "triggers/hotkeys_win.h"
+#include "ui/how_to_use_dialog_win.h"
 #include "ui/text_catalogue.h"
+#include "ui/tray_icon_win.h"
 
 HINSTANCE appInstance = nullptr;
 HWND mainWindow = nullptr;
@@ -41,9 +43,11 @@ void storeModulePath() {
   modulePath = path;
 }
 
-void markFirstRun(const StartOptions& start) {
+// Modal: the message loop runs only once the user has closed the dialog.
+void welcomeOnFirstRun(const StartOptions& start) {
   if (start.scaleAtStart || firstRunMarkerExists()) return;
   createFirstRunMarker();
+  showHowToUseDialog();
 }
 
 }  // namespace
@@ -64,10 +68,11 @@ bool startUp(HINSTANCE instance, const std::string& commandLine) {
   if (!createMainWindow(className)) return false;
   if (!createBackground(appInstance, mainWindow)) return false;
   if (!registerHotkeys(options.start.hotkeysEnabled)) return false;
+  if (!addTrayIcon(appInstance, mainWindow, runningAsAdministrator)) return false;
   loadAutoScaleList();
   if (options.start.scaleAtStart) {
     armDelayedScaling(static_cast<unsigned>(options.start.scaleDelayMs));
   }
-  markFirstRun(options.start);
+  welcomeOnFirstRun(options.start);
   return true;
 }

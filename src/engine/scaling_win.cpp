@@ -16,6 +16,7 @@
 #include "triggers/delayed_scaling_win.h"
 #include "triggers/event_hooks_win.h"
 #include "ui/text_catalogue.h"
+#include "ui/tray_icon_win.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ void scaleWindow(HWND window) {
   SetForegroundWindow(window);
   state.target = window;
   state.scaled = true;
+  refreshScaleItem();
 }
 
 void scaleForegroundWindow() {
@@ -127,7 +129,9 @@ void unscale() {
   restoreTargetPosition();
   restoreCursorInClient(state.target, cursorOffset);
   magnificationOff();
+  showNormalIcon();
   state.scaled = false;
+  refreshScaleItem();
 }
 
 void stopScaling() {

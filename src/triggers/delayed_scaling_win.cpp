@@ -4,6 +4,7 @@
 
 #include "app/app_state_win.h"
 #include "engine/scaling_win.h"
+#include "ui/tray_icon_win.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ void CALLBACK onDelayedScalingTimer(HWND, UINT, UINT_PTR, DWORD) {
 
 void startTimer(unsigned milliseconds) {
   delayed.pending = true;
+  showWaitingIcon();
+  refreshDelayedItem();
   SetTimer(mainWindow, delayedScalingTimerId, milliseconds, onDelayedScalingTimer);
 }
 
@@ -42,4 +45,8 @@ void cancelDelayedScaling() {
   if (!delayed.pending) return;
   KillTimer(mainWindow, delayedScalingTimerId);
   delayed.pending = false;
+  showNormalIcon();
+  refreshDelayedItem();
 }
+
+bool delayedScalingPending() { return delayed.pending; }

@@ -4,3 +4,4 @@
 void armDelayedScaling(unsigned milliseconds);
 void toggleDelayedScaling();
 void cancelDelayedScaling();
+bool delayedScalingPending();

@@ -15,6 +15,7 @@ struct TrackingHooks {
   bool locationHookSet = false;
   bool destroyHookSet = false;
   bool foregroundHookSet = false;
+  bool scalingMode = false;
   bool comInitialised = false;
 };
 
@@ -72,6 +73,7 @@ void startTracking(HWND window) {
     hooks.destroyHookSet = true;
   }
   if (!hooks.foregroundHookSet) installForegroundHook();
+  hooks.scalingMode = true;
 }
 
 bool trackingComplete() { return hooks.locationHook && hooks.destroyHook && hooks.foregroundHook; }
@@ -86,6 +88,7 @@ void endScalingMode() {
   // Only undo our own CoInitialize: the exit sequence can get here twice.
   if (hooks.comInitialised) CoUninitialize();
   hooks.comInitialised = false;
+  hooks.scalingMode = false;
 }
 
 void removeForegroundHook() {
@@ -96,3 +99,5 @@ void removeForegroundHook() {
 void ensureForegroundHook() {
   if (!hooks.foregroundHookSet) installForegroundHook();
 }
+
+bool scalingModeOn() { return hooks.scalingMode; }

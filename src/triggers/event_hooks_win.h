@@ -13,3 +13,4 @@ bool trackingComplete();  // all three hooks are installed
 void endScalingMode();
 void removeForegroundHook();
 void ensureForegroundHook();
+bool scalingModeOn();

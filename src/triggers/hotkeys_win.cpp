@@ -7,6 +7,7 @@
 namespace {
 
 struct KeyboardShortcuts {
+  bool hotkeysEnabled = true;
   bool scaleHotkeyFailed = false;
   bool delayedHotkeyFailed = false;
   HHOOK keyboardHook = nullptr;
@@ -47,6 +48,7 @@ LRESULT CALLBACK keyboardHookProc(int code, WPARAM message, LPARAM data) {
 }  // namespace
 
 bool registerHotkeys(bool enabled) {
+  shortcuts.hotkeysEnabled = enabled;
   if (!enabled) return true;
   shortcuts.scaleHotkeyFailed =
       !RegisterHotKey(nullptr, scaleHotkeyId, MOD_ALT | MOD_NOREPEAT, VK_F11);
@@ -65,6 +67,8 @@ bool removeKeyboardHook() {
   shortcuts.keyboardHook = nullptr;
   return removed;
 }
+
+bool hotkeysEnabled() { return shortcuts.hotkeysEnabled; }
 
 void onHotkey(WPARAM hotkeyId) { carryOut(hotkeyAction(static_cast<int>(hotkeyId))); }
 

@@ -8,6 +8,7 @@
 bool registerHotkeys(bool enabled);  // false only when the hook cannot be installed
 bool unregisterHotkeys();
 bool removeKeyboardHook();
+bool hotkeysEnabled();  // false with the option that turns them off
 
 void onHotkey(WPARAM hotkeyId);
 

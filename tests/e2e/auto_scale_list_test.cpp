@@ -15,6 +15,7 @@
 #include "driver_scaling.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
+#include "utf8_text.h"
 #include "worked_layouts.h"
 
 using namespace std::chrono_literals;
@@ -30,7 +31,7 @@ class AutoListTest : public LifecycleTest {
   // A copy of the fixture game in the folder, given relative to a fresh one of the case.
   static std::wstring gameCopyIn(const std::wstring& folder) {
     const std::wstring copy = copyInto(fixtureGamePath(), freshWorkingDirectory() + L"\\" + folder);
-    EXPECT_FALSE(copy.empty()) << "cannot copy the fixture game into " << utf8(folder);
+    EXPECT_FALSE(copy.empty()) << "cannot copy the fixture game into " << utf8Of(folder);
     return copy;
   }
 
@@ -89,34 +90,34 @@ INSTANTIATE_TEST_SUITE_P(
     AutoList, ListedGame,
     testing::Values(
         ListedCase{"BlanksAndCapitalsListedInCapitals", L"Old Games\\Quest Two",
-                   [](const std::wstring& path) { return utf8(upperCase(path)) + "\n"; }},
+                   [](const std::wstring& path) { return utf8Of(upperCase(path)) + "\n"; }},
         ListedCase{"ByteOrderMark", L"Quest",
-                   [](const std::wstring& path) { return "\xEF\xBB\xBF" + utf8(path); }},
+                   [](const std::wstring& path) { return "\xEF\xBB\xBF" + utf8Of(path); }},
         ListedCase{"CarriageReturnLineFeeds", L"Quest",
                    [](const std::wstring& path) {
-                     return notepad + "\r\n" + utf8(path) + "\r\n" + otherGame + "\r\n";
+                     return notepad + "\r\n" + utf8Of(path) + "\r\n" + otherGame + "\r\n";
                    }},
         ListedCase{"LineFeeds", L"Quest",
                    [](const std::wstring& path) {
-                     return notepad + "\n" + utf8(path) + "\n" + otherGame;
+                     return notepad + "\n" + utf8Of(path) + "\n" + otherGame;
                    }},
         ListedCase{"CarriageReturns", L"Quest",
                    [](const std::wstring& path) {
-                     return notepad + "\r" + utf8(path) + "\r" + otherGame;
+                     return notepad + "\r" + utf8Of(path) + "\r" + otherGame;
                    }},
         ListedCase{"BlankLinesAndDuplicates", L"Quest",
                    [](const std::wstring& path) {
-                     return "\n\n" + notepad + "\n \t\n" + utf8(path) + "\n\n" + notepad + "\n" +
-                            utf8(path) + "\n\n";
+                     return "\n\n" + notepad + "\n \t\n" + utf8Of(path) + "\n\n" + notepad + "\n" +
+                            utf8Of(path) + "\n\n";
                    }},
         ListedCase{"BlanksAroundTheLine", L"Quest",
                    [](const std::wstring& path) {
-                     return notepad + "\n \t" + utf8(path) + " \t\n" + otherGame;
+                     return notepad + "\n \t" + utf8Of(path) + " \t\n" + otherGame;
                    }},
         ListedCase{"CyrillicCapitalsWrittenInCapitals", L"ИГРЫ\\КВЕСТ",
-                   [](const std::wstring& path) { return utf8(path) + "\n"; }},
+                   [](const std::wstring& path) { return utf8Of(path) + "\n"; }},
         ListedCase{"AccentedCapitalsWrittenInCapitals", L"JEUX ÉTÉ",
-                   [](const std::wstring& path) { return utf8(path) + "\n"; }}),
+                   [](const std::wstring& path) { return utf8Of(path) + "\n"; }}),
     [](const testing::TestParamInfo<ListedCase>& info) { return std::string(info.param.name); });
 
 // Lines that never name the game; the sentinel's line follows them.
@@ -133,14 +134,14 @@ TEST_P(UnlistedGame, IsNotScaledWhenItsWindowIsShown) {
   const std::wstring gamePath = gameCopyIn(L"Quest");
   const std::wstring sentinelPath = gameCopyIn(L"Sentinel");
   ASSERT_NO_FATAL_FAILURE(
-      startProgramWithList(GetParam().line(gamePath) + "\n" + utf8(sentinelPath)));
+      startProgramWithList(GetParam().line(gamePath) + "\n" + utf8Of(sentinelPath)));
   ASSERT_NO_FATAL_FAILURE(expectOnlySentinelScaled(gamePath, sentinelPath));
 }
 
 std::string fileNameAlone(const std::wstring&) { return "fixture_game.exe"; }
 
 std::string anotherProgramInItsFolder(const std::wstring& path) {
-  return utf8(path.substr(0, path.find_last_of(L'\\'))) + "\\other_game.exe";
+  return utf8Of(path.substr(0, path.find_last_of(L'\\'))) + "\\other_game.exe";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,9 +157,9 @@ TEST_F(AutoListTest, FileInTheProgramsFolderIsNotRead) {
   const std::wstring programFolder = freshWorkingDirectory();
   const std::wstring program = copyInto(pixelfoldPath(), programFolder);
   ASSERT_FALSE(program.empty());
-  ASSERT_TRUE(writeFileBytes(programFolder + L"\\auto.txt", utf8(gamePath)));
+  ASSERT_TRUE(writeFileBytes(programFolder + L"\\auto.txt", utf8Of(gamePath)));
   const std::wstring workingFolder = freshWorkingDirectory();
-  ASSERT_TRUE(writeFileBytes(workingFolder + L"\\auto.txt", utf8(sentinelPath)));
+  ASSERT_TRUE(writeFileBytes(workingFolder + L"\\auto.txt", utf8Of(sentinelPath)));
   ASSERT_NO_FATAL_FAILURE(startProgramIn(workingFolder, L"", program));
   ASSERT_NO_FATAL_FAILURE(expectOnlySentinelScaled(gamePath, sentinelPath));
 }
@@ -219,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 // scaling stays as it was.
 TEST_F(AutoListTest, ChildWindowShownLaterLeavesTheScalingAsItWas) {
   const std::wstring gamePath = gameCopyIn(L"Quest");
-  ASSERT_NO_FATAL_FAILURE(startProgramWithList(utf8(gamePath)));
+  ASSERT_NO_FATAL_FAILURE(startProgramWithList(utf8Of(gamePath)));
   FixtureGameOptions options = gameFrom(gamePath);
   options.childAfterMs = 1000;
   ASSERT_NO_FATAL_FAILURE(startGame(options));

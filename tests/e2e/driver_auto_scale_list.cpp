@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "utf8_text.h"
+
 void PrintTo(const HookRequest& request, std::ostream* out) {
   *out << std::hex << "{event 0x" << request.eventMin << " to 0x" << request.eventMax << std::dec
        << ", process " << request.processId << ", thread " << request.threadId << ", flags "
@@ -42,15 +44,6 @@ std::wstring copyInto(const std::wstring& file, const std::wstring& folder) {
   const std::wstring copy = folder + file.substr(file.find_last_of(L'\\'));
   if (error || !CopyFileW(file.c_str(), copy.c_str(), FALSE)) return {};
   return copy;
-}
-
-std::string utf8(const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<size_t>(std::max(size, 0)), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size,
-                      nullptr, nullptr);
-  return result;
 }
 
 std::wstring upperCase(std::wstring text) {

@@ -37,6 +37,5 @@ size_t showHookRequestCount(const std::vector<HookRequest>& requests);
 // name; gives the copy's path, or empty text when that failed.
 std::wstring copyInto(const std::wstring& file, const std::wstring& folder);
 
-std::string utf8(const std::wstring& text);
 std::wstring upperCase(std::wstring text);                     // in full, as the system does it
 std::string utf16WithByteOrderMark(const std::wstring& text);  // little-endian

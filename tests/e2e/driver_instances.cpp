@@ -11,6 +11,8 @@
 
 #include "driver_wait.h"
 #include "driver_windows.h"
+#include "record_lines.h"
+#include "utf8_text.h"
 
 using namespace std::chrono_literals;
 
@@ -127,6 +129,20 @@ testing::AssertionResult runsNormally(const StartedProcess& copy) {
            << "the copy shows " << testing::PrintToString(messageBoxText(messageBoxes(copy.id)[0]));
   }
   return testing::AssertionSuccess();
+}
+
+std::vector<CopyStart> copiesStarted(const std::wstring& record) {
+  std::vector<CopyStart> starts;
+  for (const std::string& line : completeLines(record)) {
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) {
+      ADD_FAILURE() << "unreadable start record line: " << line;
+      continue;
+    }
+    starts.push_back(
+        {static_cast<DWORD>(std::stoul(line.substr(0, tab))), wideOfUtf8(line.substr(tab + 1))});
+  }
+  return starts;
 }
 
 std::vector<std::wstring> loadedModuleNames(DWORD processId) {

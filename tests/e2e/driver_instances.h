@@ -49,6 +49,14 @@ testing::AssertionResult runsNormally(const StartedProcess& copy);
 // The file names of the modules loaded in the process, lower-cased ("dwmapi.dll").
 std::vector<std::wstring> loadedModuleNames(DWORD processId);
 
+// A process that loaded the stand-in, as the stand-in notes its start in the file named by
+// PIXELFOLD_START_RECORD: also a copy that lives only a moment, such as one that gives way.
+struct CopyStart {
+  DWORD id = 0;
+  std::wstring commandLine;
+};
+std::vector<CopyStart> copiesStarted(const std::wstring& record);
+
 // The command line the process was started with, empty when it cannot be read. In its first
 // moments a process has no parameters yet; ask again.
 std::wstring processCommandLine(DWORD processId);

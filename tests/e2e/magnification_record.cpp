@@ -1,8 +1,8 @@
 #include "magnification_record.h"
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "record_lines.h"
 
 namespace {
 
@@ -31,14 +31,8 @@ std::optional<MagCall> parseMagCall(const std::string& line) {
 }  // namespace
 
 MagRecord readMagRecord(const std::wstring& path) {
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  const std::string text = content.str();
   MagRecord record;
-  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
-       start = end + 1) {
-    const std::string line = text.substr(start, end - start);
+  for (const std::string& line : completeLines(path)) {
     if (const std::optional<MagCall> call = parseMagCall(line)) {
       record.calls.push_back(*call);
     } else {

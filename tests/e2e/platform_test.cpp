@@ -2,6 +2,9 @@
 // keyboard chords. A fault here would otherwise look like a fault of the program.
 
 #include <gtest/gtest.h>
+#include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
 
 #include <chrono>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "driver_magnification.h"
 #include "driver_process.h"
 #include "driver_session.h"
+#include "driver_shell_calls.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 #include "fixture_pattern.h"
@@ -79,6 +83,44 @@ TEST_F(TestPlatform, StandinRecordsEveryCall) {
     previous = call.microseconds;
   }
   EXPECT_LE(previous, after);
+}
+
+// Loaded into a program, the stand-in takes over that program's imports of ShellExecuteW and
+// Shell_NotifyIconW: here this test program's. It stays loaded, since freeing it would leave
+// those imports pointing nowhere.
+TEST_F(TestPlatform, StandinRecordsShellCallsAndOpensNothingButRunas) {
+  const std::wstring record = freshWorkingDirectory() + L"\\shell-calls.txt";
+  SetEnvironmentVariableW(L"PIXELFOLD_SHELL_LOG", record.c_str());
+  ASSERT_NE(LoadLibraryW(installedStandinPath().c_str()), nullptr);
+
+  const std::wstring address = L"http://pixelfold.example/";
+  const HINSTANCE opened =
+      ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  EXPECT_GT(reinterpret_cast<INT_PTR>(opened), 32);
+  const std::wstring arguments = L"--title \"Started by runas\"";
+  const HINSTANCE started =
+      ShellExecuteW(nullptr, L"runas", fixtureGamePath().c_str(), arguments.c_str(),
+                    binDirectory().c_str(), SW_SHOWDEFAULT);
+  EXPECT_GT(reinterpret_cast<INT_PTR>(started), 32);
+  EXPECT_TRUE(waitFor(
+      [] { return FindWindowW(L"FixtureGameWindow", L"Started by runas") != nullptr; }, 10s));
+  // Passed on to the shell, which has no such icon.
+  NOTIFYICONDATAW icon = {};
+  icon.cbSize = sizeof icon;
+  icon.uID = 7;
+  icon.uFlags = NIF_TIP;
+  lstrcpyW(icon.szTip, L"Tip");
+  EXPECT_FALSE(Shell_NotifyIconW(NIM_DELETE, &icon));
+  SetEnvironmentVariableW(L"PIXELFOLD_SHELL_LOG", nullptr);
+
+  const ShellRecord calls = readShellRecord(record);
+  const std::vector<ShellCall> expectedOpened = {
+      shellOpens(address, SW_SHOWNORMAL),
+      {0, L"runas", fixtureGamePath(), arguments, binDirectory(), SW_SHOWDEFAULT}};
+  EXPECT_EQ(calls.opened, expectedOpened);
+  const std::vector<NotifyIconCall> expectedNotified = {
+      {NIM_DELETE, sizeof icon, 0, 7, NIF_TIP, 0, L"Tip"}};
+  EXPECT_EQ(calls.notifyIcon, expectedNotified);
 }
 
 TEST_F(TestPlatform, TransformEnlargesTheSourceArea) {

@@ -11,7 +11,8 @@
 // with %.9g, enough to give the float back exactly.
 //
 // Loaded into the program under test, it also makes up for a gap of Wine in window-event
-// hooks (event_hook_shim.h).
+// hooks (event_hook_shim.h), and records what the program asks the shell to open
+// (shell_recorder.h) and what its open menu shows (menu_recorder.h).
 
 #include <windows.h>
 
@@ -19,33 +20,21 @@
 #include <string>
 
 #include "event_hook_shim.h"
-#include "process_end_record.h"
+#include "menu_recorder.h"
+#include "process_record.h"
 #include "qpc_microseconds.h"
+#include "record_file.h"
+#include "shell_recorder.h"
 
 namespace {
 
 HINSTANCE dllInstance = nullptr;
 
-std::wstring logPath() {
-  wchar_t buffer[MAX_PATH];
-  const DWORD length = GetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", buffer, MAX_PATH);
-  if (length > 0 && length < MAX_PATH) return buffer;
-  const DWORD tempLength = GetTempPathW(MAX_PATH, buffer);
-  return std::wstring(buffer, tempLength) + L"magnification-calls.txt";
-}
-
 void record(const char* call) {
   char line[160];
-  const int length =
-      std::snprintf(line, sizeof line, "%lld %lu %s\n", static_cast<long long>(qpcMicroseconds()),
-                    static_cast<unsigned long>(GetCurrentProcessId()), call);
-  const HANDLE file = CreateFileW(logPath().c_str(), FILE_APPEND_DATA,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  DWORD written = 0;
-  WriteFile(file, line, static_cast<DWORD>(length), &written, nullptr);
-  CloseHandle(file);
+  std::snprintf(line, sizeof line, "%lld %lu %s\n", static_cast<long long>(qpcMicroseconds()),
+                static_cast<unsigned long>(GetCurrentProcessId()), call);
+  appendToRecord(recordPath(L"PIXELFOLD_MAG_LOG", L"magnification-calls.txt"), line);
 }
 
 }  // namespace
@@ -56,6 +45,9 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     dllInstance = instance;
     widenEventHooksOfProgram();
+    recordShellCallsOfProgram();
+    startMenuRecorder();
+    recordStart();
   }
   if (reason == DLL_PROCESS_DETACH && reserved != nullptr) recordOrderlyEnd();
   return TRUE;

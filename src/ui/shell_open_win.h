@@ -1,0 +1,11 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Hands a web address, a link of a dialog or a folder to the shell with the
+// verb "open". Whether the shell managed is not reported: there is nothing
+// the program could do about a missing browser.
+void openAddress(const std::string& address);
+void shellOpen(const std::wstring& target, int showCommand);

@@ -1,0 +1,131 @@
+#include "ui/tray_icon_win.h"
+
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "common/text_conversion.h"
+#include "resources/resource_ids.h"
+#include "triggers/delayed_scaling_win.h"
+#include "triggers/event_hooks_win.h"
+#include "triggers/hotkeys_win.h"
+#include "ui/text_catalogue.h"
+#include "ui/tray_menu.h"
+
+namespace {
+
+constexpr UINT trayIconId = 200;
+constexpr UINT appendPosition = 0xFFFFFFFF;
+
+struct TrayIcon {
+  NOTIFYICONDATAW data{};  // given to every Shell_NotifyIconW call
+  HICON normalIcon = nullptr;
+  HICON waitingIcon = nullptr;
+  HMENU menu = nullptr;
+  bool present = false;  // added and not removed since
+};
+
+TrayIcon tray;
+
+MenuState currentMenuState() {
+  return {scalingModeOn(), delayedScalingPending(), hotkeysEnabled()};
+}
+
+void appendEntries(HMENU menu, const std::vector<MenuEntry>& entries) {
+  for (const MenuEntry& entry : entries) {
+    const std::wstring text = utf8ToWide(entry.text);
+    switch (entry.kind) {
+      case MenuEntryKind::Item:
+        InsertMenuW(menu, appendPosition, MF_BYPOSITION | MF_STRING,
+                    static_cast<UINT_PTR>(entry.command), text.c_str());
+        break;
+      case MenuEntryKind::Separator:
+        InsertMenuW(menu, appendPosition, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+        break;
+      case MenuEntryKind::Submenu: {
+        const HMENU submenu = CreatePopupMenu();
+        InsertMenuW(menu, appendPosition, MF_BYPOSITION | MF_POPUP,
+                    reinterpret_cast<UINT_PTR>(submenu), text.c_str());
+        appendEntries(submenu, entry.entries);
+        break;
+      }
+    }
+  }
+}
+
+void setItemText(MenuCommand command, const std::string& text) {
+  const auto id = static_cast<UINT>(command);
+  ModifyMenuW(tray.menu, id, MF_BYCOMMAND | MF_STRING, id, utf8ToWide(text).c_str());
+}
+
+void showIcon(HICON icon) {
+  tray.data.hIcon = icon;
+  Shell_NotifyIconW(NIM_MODIFY, &tray.data);
+}
+
+void fillIconData(HWND window) {
+  NOTIFYICONDATAW& data = tray.data;
+  data.cbSize = sizeof(data);
+  data.hWnd = window;
+  data.uID = trayIconId;
+  data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  data.uCallbackMessage = TrayCallbackMessage;
+  data.hIcon = tray.normalIcon;
+  // The tooltip is far shorter than the buffer in both languages.
+  lstrcpynW(data.szTip, utf8ToWide(textCatalogue.fullTitle).c_str(), ARRAYSIZE(data.szTip));
+}
+
+}  // namespace
+
+bool addTrayIcon(HINSTANCE instance, HWND window, bool runningAsAdministrator) {
+  tray.normalIcon = LoadIconW(instance, MAKEINTRESOURCEW(PIXELFOLD_ICON_TRAY_NORMAL));
+  tray.waitingIcon = LoadIconW(instance, MAKEINTRESOURCEW(PIXELFOLD_ICON_TRAY_WAITING));
+  fillIconData(window);
+  tray.menu = CreatePopupMenu();
+  appendEntries(tray.menu,
+                trayMenuLayout(textCatalogue, currentMenuState(), runningAsAdministrator));
+  // An elevated copy would not hear a shell of lower integrity otherwise.
+  ChangeWindowMessageFilterEx(window, taskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
+  tray.present = Shell_NotifyIconW(NIM_ADD, &tray.data) != FALSE;
+  return tray.present;
+}
+
+bool removeTrayIcon() {
+  tray.present = false;
+  return Shell_NotifyIconW(NIM_DELETE, &tray.data) != FALSE;
+}
+
+UINT taskbarCreatedMessage() {
+  static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+  return message;
+}
+
+// Without this the user could neither reach the menu nor end the program
+// after Explorer crashed or was restarted.
+void onTaskbarCreated() {
+  if (tray.present) Shell_NotifyIconW(NIM_ADD, &tray.data);
+}
+
+void showWaitingIcon() { showIcon(tray.waitingIcon); }
+void showNormalIcon() { showIcon(tray.normalIcon); }
+
+void refreshScaleItem() {
+  setItemText(MenuCommand::Scale, scaleItemText(textCatalogue, currentMenuState()));
+}
+
+void refreshDelayedItem() {
+  setItemText(MenuCommand::ScaleDelayed, delayedItemText(textCatalogue, currentMenuState()));
+}
+
+// Both buttons open the same menu; there is no default action. The menu
+// closes properly only if our window is in front while it is open.
+void onTrayMessage(HWND window, UINT event) {
+  if (event != WM_LBUTTONDOWN && event != WM_RBUTTONDOWN) return;
+  SetForegroundWindow(window);
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  TrackPopupMenu(tray.menu, TPM_BOTTOMALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, window,
+                 nullptr);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/geometry_types.h"
+
+// Mouse input sent with SendInput, as a user's mouse would give it.
+
+enum class MouseButton { left, right };
+
+// Moves the pointer there and presses and releases the button, in one go. While a program has
+// a menu open, Wine moves the pointer for input like this but refuses to warp it for
+// SetCursorPos, and GetCursorPos soon reads the unmoved X pointer again.
+bool clickAt(Point place, MouseButton button = MouseButton::left);
+
+Point centreOf(const Rect& rect);

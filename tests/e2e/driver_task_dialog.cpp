@@ -1,0 +1,99 @@
+#include "driver_task_dialog.h"
+
+#include <vector>
+
+#include "driver_input.h"
+#include "driver_mouse.h"
+#include "driver_pixels.h"
+#include "driver_windows.h"
+
+namespace {
+
+std::vector<HWND> childWindows(HWND parent) {
+  std::vector<HWND> children;
+  EnumChildWindows(
+      parent,
+      [](HWND child, LPARAM found) {
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&children));
+  return children;
+}
+
+// GetWindowTextW does not ask a control of another process; WM_GETTEXT does.
+std::wstring controlText(HWND control) {
+  std::wstring text(static_cast<size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  text.resize(static_cast<size_t>(
+      SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+  return text;
+}
+
+HWND childOfClass(HWND dialog, const wchar_t* className) {
+  for (const HWND child : childWindows(dialog)) {
+    if (windowClassName(child) == className) return child;
+  }
+  return nullptr;
+}
+
+// The link is drawn in the system's link blue, the other texts in black on grey.
+bool isLinkBlue(std::uint32_t pixel) {
+  const int red = pixel >> 16 & 0xFF, blue = pixel & 0xFF;
+  return blue > red + 100;
+}
+
+}  // namespace
+
+HWND shownDialog(DWORD processId) {
+  for (const HWND dialog : topLevelWindows(processId, L"#32770")) {
+    if (IsWindowVisible(dialog)) return dialog;
+  }
+  return nullptr;
+}
+
+TaskDialogTexts readTaskDialog(HWND dialog) {
+  TaskDialogTexts texts;
+  texts.title = windowText(dialog);
+  // The icon is a static control without text; the instruction is the one with text.
+  for (const HWND child : childWindows(dialog)) {
+    const std::wstring name = windowClassName(child);
+    if (name == L"Static" && texts.instruction.empty()) texts.instruction = controlText(child);
+    if (name == L"SysLink") texts.content = controlText(child);
+  }
+  return texts;
+}
+
+testing::AssertionResult dialogShows(DWORD processId, const ExpectedTaskDialog& expected) {
+  const HWND dialog = shownDialog(processId);
+  if (dialog == nullptr) return testing::AssertionFailure() << "no dialog shows";
+  const TaskDialogTexts texts = readTaskDialog(dialog);
+  const std::wstring link = L"<a href=\"" + expected.link + L"\">" + expected.link + L"</a>";
+  const bool endsWithLink =
+      texts.content.size() >= link.size() &&
+      texts.content.compare(texts.content.size() - link.size(), link.size(), link) == 0;
+  if (texts.title == expected.title && texts.instruction == expected.instruction &&
+      texts.content.rfind(expected.contentStart, 0) == 0 && endsWithLink) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << "the dialog shows title " << testing::PrintToString(texts.title) << ", instruction "
+         << testing::PrintToString(texts.instruction) << ", content "
+         << testing::PrintToString(texts.content);
+}
+
+testing::AssertionResult noDialogShows(DWORD processId) {
+  if (shownDialog(processId) == nullptr) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "a dialog shows";
+}
+
+bool clickDialogLink(HWND dialog) {
+  const HWND content = childOfClass(dialog, L"SysLink");
+  if (content == nullptr) return false;
+  const Rect link = boundsOfPixels(captureScreen(), windowRect(content), isLinkBlue);
+  return !isEmpty(link) && clickAt(centreOf(link));
+}
+
+void closeWithAltF4(HWND dialog) {
+  SetForegroundWindow(dialog);
+  pressChordSettled({VK_MENU}, VK_F4);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "expected_texts.h"
+
+// The program's task dialogs, read from outside: their window, their texts, their link.
+
+// The program's visible dialog window (class "#32770"), or null when none shows.
+HWND shownDialog(DWORD processId);
+
+struct TaskDialogTexts {
+  std::wstring title;
+  std::wstring instruction;
+  std::wstring content;  // with its link markup
+};
+
+TaskDialogTexts readTaskDialog(HWND dialog);
+
+// Does the program show a dialog with the title, the instruction and a content that starts as
+// expected and ends with the link.
+testing::AssertionResult dialogShows(DWORD processId, const ExpectedTaskDialog& expected);
+testing::AssertionResult noDialogShows(DWORD processId);
+
+// Clicks the link, found by its colour among the dialog's texts; false when none is seen.
+bool clickDialogLink(HWND dialog);
+
+// Wine does not close a task dialog that has only OK on Escape, as Windows does; Alt+F4 closes
+// it on both.
+void closeWithAltF4(HWND dialog);

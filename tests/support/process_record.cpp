@@ -1,0 +1,20 @@
+#include "process_record.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "record_file.h"
+#include "utf8_text.h"
+
+void recordStart() {
+  const std::wstring path = recordPathIfSet(L"PIXELFOLD_START_RECORD");
+  if (path.empty()) return;
+  appendToRecord(path,
+                 std::to_string(GetCurrentProcessId()) + "\t" + utf8Of(GetCommandLineW()) + "\n");
+}
+
+void recordOrderlyEnd() {
+  const std::wstring path = recordPathIfSet(L"PIXELFOLD_END_RECORD");
+  if (!path.empty()) appendToRecord(path, std::to_string(GetCurrentProcessId()) + "\n");
+}
