@@ -11,3 +11,13 @@ HMODULE loadLibraryByName(const std::string& name) {
   if (name.find('.') == std::string::npos) path += L".dll";
   return LoadLibraryW(path.c_str());
 }
+
+// SetDefaultDllDirectories came with Windows 8 and an update of Windows 7, so it is
+// looked up; without it, at least the working folder leaves the search.
+void searchLibrariesInSystemFolderOnly() {
+  SetDllDirectoryW(L"");
+  using SetDefaultDirectoriesCall = BOOL(WINAPI*)(DWORD);
+  const auto setDefaultDirectories = entryPoint<SetDefaultDirectoriesCall>(
+      GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories");
+  if (setDefaultDirectories) setDefaultDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+}

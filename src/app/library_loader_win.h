@@ -4,6 +4,11 @@
 
 #include <string>
 
+// Takes the program's folder and the working folder out of the search for every library
+// loaded from now on, by us or by a system library, so that a file of a system library's
+// name planted there is never loaded. Call it first thing.
+void searchLibrariesInSystemFolderOnly();
+
 // Loads a system library by its UTF-8 name ("Magnification", "user32") from
 // the system directory; null on failure. The module is never freed.
 HMODULE loadLibraryByName(const std::string& name);

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "app/library_loader_win.h"
 #include "app/message_loop_win.h"
 #include "app/startup_win.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+  searchLibrariesInSystemFolderOnly();
   const std::string text = commandLine ? commandLine : "";
   if (!startUp(instance, text)) return 0;
   return runMessageLoop();

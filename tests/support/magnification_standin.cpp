@@ -20,6 +20,7 @@
 #include <string>
 
 #include "event_hook_shim.h"
+#include "library_search_probe.h"
 #include "menu_recorder.h"
 #include "process_record.h"
 #include "qpc_microseconds.h"
@@ -48,6 +49,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     recordShellCallsOfProgram();
     startMenuRecorder();
     recordStart();
+    probeLibrarySearch();
   }
   if (reason == DLL_PROCESS_DETACH && reserved != nullptr) recordOrderlyEnd();
   return TRUE;
