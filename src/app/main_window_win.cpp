@@ -3,16 +3,25 @@
 #include "app/app_state_win.h"
 #include "app/exit_sequence_win.h"
 #include "app/window_class_win.h"
+#include "triggers/hotkeys_win.h"
 
 namespace {
 
 constexpr wchar_t mainWindowTitle[] = L"Pixelfold";
 constexpr COLORREF white = 0xFFFFFF;
 
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == keyboardShortcutMessage) {
+    onKeyboardShortcut(wParam);
+    return 0;
+  }
+  return exitOnDestroyWindowProc(window, message, wParam, lParam);
+}
+
 }  // namespace
 
 bool createMainWindow(const std::wstring& className) {
-  if (!registerWindowClass(appInstance, exitOnDestroyWindowProc, className, white)) return false;
+  if (!registerWindowClass(appInstance, mainWindowProc, className, white)) return false;
   mainWindow = CreateWindowExW(0, className.c_str(), mainWindowTitle, WS_OVERLAPPEDWINDOW,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
                                nullptr, appInstance, nullptr);

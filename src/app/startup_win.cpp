@@ -1,6 +1,7 @@
 #include "app/startup_win.h"
 
 #include "app/app_state_win.h"
+#include "app/crash_guard_win.h"
 #include "app/first_run_win.h"
 #include "app/main_window_win.h"
 #include "app/message_box_win.h"
@@ -43,6 +44,7 @@ void markFirstRun(const StartOptions& start) {
 
 bool startUp(HINSTANCE instance, const std::string& commandLine) {
   appInstance = instance;
+  installCrashGuard();
   parseCommandLine(commandLine);
   const AppliedOptions options = applyOptions(optionMap(), measureForOptions());
   fillCatalogue(options.russian);

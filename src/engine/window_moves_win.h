@@ -7,7 +7,8 @@
 // The only changes ever made to a target: its position, and its client size
 // when the resize option asks for one. Styles, z-order and state stay.
 bool moveClientTo(HWND window, Point clientTopLeft);
-void moveWindowTo(HWND window, Point topLeft);
+// Posted to the window's thread rather than waited for.
+void moveWindowWithoutWaiting(HWND window, Point topLeft);
 void resizeClientTo(HWND window, int width, int height);
 bool isInNormalPlacement(HWND window);
 bool clientFullyVisible(HWND window);
