@@ -104,6 +104,8 @@ Point restoreTargetPosition() {
   return {state.userPlace->x - origin.x, state.userPlace->y - origin.y};
 }
 
+// Every layout starts here, so a move of the user's is seen whichever event
+// brings the layout, and also when its own event comes late.
 void noteUserPlace(HWND window) {
   state.userPlace = userPlaceAfter(state.userPlace, state.placedAt, windowOrigin(window));
 }
@@ -116,7 +118,6 @@ void startFollowing(HWND window) {
     state.userPlace.reset();
     state.placedAt.reset();
   }
-  noteUserPlace(window);
   state.movedBackTo.reset();
 }
 
@@ -162,6 +163,7 @@ void scaleForegroundWindow() {
 
 void applyScaling(HWND window) {
   const ChangeInProgress change;
+  noteUserPlace(window);
   const Rect client = clientRectOnScreen(window);
   ScaleLayout layout = planLayout(primaryScreenSize(), workArea(), client, scalingSettings);
   if (layout.factor == 0.0) return;
@@ -240,7 +242,6 @@ void onTargetLocationChanged() {
   switch (locationReaction(isInNormalPlacement(target), minimisedOrMaximised, state.scaled,
                            atPlaceUnscaleMovedTo())) {
     case LocationReaction::LayOutAgain:
-      noteUserPlace(target);
       applyScaling(target);
       break;
     case LocationReaction::ScaleAgain:

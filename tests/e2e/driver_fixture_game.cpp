@@ -16,6 +16,9 @@ std::wstring fixtureArguments(const FixtureGameOptions& options) {
       std::to_wstring(options.clientHeight) + L" --at " + std::to_wstring(options.clientLeft) +
       L"," + std::to_wstring(options.clientTop) + L" --title \"" + options.title + L"\"";
   if (options.clipCursor) arguments += L" --clip";
+  if (options.refuseMoves) arguments += L" --refuse-moves";
+  if (options.slowMovesMs > 0) arguments += L" --slow-moves " + std::to_wstring(options.slowMovesMs);
+  if (options.vanishWhenMoved) arguments += L" --vanish-when-moved";
   return arguments;
 }
 

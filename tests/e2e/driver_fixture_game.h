@@ -14,6 +14,9 @@ struct FixtureGameOptions {
   int clientTop = 100;
   std::wstring title = L"Fixture game";
   bool clipCursor = false;
+  bool refuseMoves = false;      // vetoes the moves others make
+  int slowMovesMs = 0;           // keeps others waiting that long when they move it
+  bool vanishWhenMoved = false;  // destroys its window once someone else moved it
 };
 
 struct FixtureGame {

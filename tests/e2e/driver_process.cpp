@@ -9,7 +9,8 @@ StartedProcess::StartedProcess(StartedProcess&& other) noexcept
     : handle(std::exchange(other.handle, nullptr)),
       id(other.id),
       workingDirectory(std::move(other.workingDirectory)),
-      magnificationLog(std::move(other.magnificationLog)) {}
+      magnificationLog(std::move(other.magnificationLog)),
+      requestLog(std::move(other.requestLog)) {}
 
 StartedProcess& StartedProcess::operator=(StartedProcess&& other) noexcept {
   if (this != &other) {
@@ -18,6 +19,7 @@ StartedProcess& StartedProcess::operator=(StartedProcess&& other) noexcept {
     id = other.id;
     workingDirectory = std::move(other.workingDirectory);
     magnificationLog = std::move(other.magnificationLog);
+    requestLog = std::move(other.requestLog);
   }
   return *this;
 }
@@ -81,10 +83,13 @@ StartedProcess startPixelfold(const std::wstring& options) {
 
 StartedProcess startPixelfoldIn(const std::wstring& folder, const std::wstring& options) {
   const std::wstring log = folder + L"\\magnification-calls.txt";
+  const std::wstring requests = folder + L"\\requests.txt";
   // Inherited by the child; the tests run one at a time.
   SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", log.c_str());
+  SetEnvironmentVariableW(L"PIXELFOLD_REQUEST_LOG", requests.c_str());
   StartedProcess process = startProcess(pixelfoldPath(), options, folder);
   process.magnificationLog = log;
+  process.requestLog = requests;
   return process;
 }
 

@@ -12,6 +12,7 @@ struct StartedProcess {
   DWORD id = 0;
   std::wstring workingDirectory;
   std::wstring magnificationLog;  // PIXELFOLD_MAG_LOG of the process, if the driver set one
+  std::wstring requestLog;        // PIXELFOLD_REQUEST_LOG, likewise (driver_requests.h)
 
   StartedProcess() = default;
   StartedProcess(StartedProcess&& other) noexcept;
@@ -29,7 +30,8 @@ std::wstring builtStandinPath();
 // A new empty folder under the Windows temp folder.
 std::wstring freshWorkingDirectory();
 
-// Starts the program in a fresh working directory with its magnification record there.
+// Starts the program in a fresh working directory with its magnification record and its
+// record of requests there.
 // The handle is null when the process could not be started.
 StartedProcess startPixelfold(const std::wstring& options);
 // The same in a folder of the caller's.

@@ -11,7 +11,8 @@
 // with %.9g, enough to give the float back exactly.
 //
 // Loaded into the program under test, it also makes up for a gap of Wine in window-event
-// hooks (event_hook_shim.h).
+// hooks (event_hook_shim.h) and records the requests that Wine does not let another process
+// see (request_log.h).
 
 #include <windows.h>
 
@@ -20,6 +21,7 @@
 
 #include "event_hook_shim.h"
 #include "qpc_microseconds.h"
+#include "request_log.h"
 
 namespace {
 
@@ -55,6 +57,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
     dllInstance = instance;
     widenEventHooksOfProgram();
+    recordKeyboardHookAndClipsOfProgram();
   }
   return TRUE;
 }

@@ -1,0 +1,82 @@
+#include "driver_requests.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool readEventHook(std::istringstream& in, ProgramRequests& requests) {
+  EventHookRequest request;
+  unsigned long eventMax = 0;
+  unsigned long values[4] = {};
+  if (!(in >> values[0] >> eventMax >> values[1] >> values[2] >> values[3])) return false;
+  request.event = static_cast<DWORD>(values[0]);
+  request.processId = static_cast<DWORD>(values[1]);
+  request.threadId = static_cast<DWORD>(values[2]);
+  request.flags = static_cast<DWORD>(values[3]);
+  requests.eventHooks.push_back(request);
+  return true;
+}
+
+bool readClip(std::istringstream& in, std::int64_t microseconds, ProgramRequests& requests) {
+  ClipRequest request{microseconds, std::nullopt};
+  std::string first;
+  if (!(in >> first)) return false;
+  if (first != "free") {
+    Rect clip;
+    std::istringstream left(first);
+    if (!(left >> clip.left) || !(in >> clip.top >> clip.right >> clip.bottom)) return false;
+    request.clip = clip;
+  }
+  requests.clips.push_back(request);
+  return true;
+}
+
+bool readLine(const std::string& line, ProgramRequests& requests) {
+  std::istringstream in(line);
+  std::int64_t microseconds = 0;
+  unsigned long processId = 0;
+  std::string name;
+  if (!(in >> microseconds >> processId >> name)) return false;
+  bool read = false;
+  if (name == "SetWinEventHook") {
+    read = readEventHook(in, requests);
+  } else if (name == "KeyboardHookReturned") {
+    KeyboardHookCall call{0, microseconds};
+    read = static_cast<bool>(in >> call.called);
+    if (read) requests.keyboardHookCalls.push_back(call);
+  } else if (name == "ClipCursor") {
+    read = readClip(in, microseconds, requests);
+  }
+  std::string rest;
+  return read && !(in >> rest);
+}
+
+}  // namespace
+
+ProgramRequests readProgramRequests(const std::wstring& path) {
+  std::ifstream in(std::filesystem::path(path), std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  const std::string text = content.str();
+  ProgramRequests requests;
+  // Complete lines only: a line without its line feed is still being written.
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    const std::string line = text.substr(start, end - start);
+    if (!readLine(line, requests)) ADD_FAILURE() << "Unreadable request record line: " << line;
+  }
+  return requests;
+}
+
+std::optional<EventHookRequest> lastEventHookRequest(const ProgramRequests& requests,
+                                                     DWORD event) {
+  for (auto request = requests.eventHooks.rbegin(); request != requests.eventHooks.rend();
+       ++request) {
+    if (request->event == event) return *request;
+  }
+  return std::nullopt;
+}
