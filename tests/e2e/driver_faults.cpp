@@ -67,7 +67,16 @@ void hangGame(const FixtureGame& game, std::chrono::milliseconds period) {
   PostMessageW(game.window, hangMessage, static_cast<WPARAM>(period.count()), 0);
 }
 
-void moveGameItself(const FixtureGame& game, Point clientTopLeft) {
-  PostMessageW(game.window, moveYourselfMessage, static_cast<WPARAM>(clientTopLeft.x),
-               static_cast<LPARAM>(clientTopLeft.y));
+bool moveGameItself(const FixtureGame& game, Point clientTopLeft) {
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutW(game.window, moveYourselfMessage,
+                             static_cast<WPARAM>(clientTopLeft.x),
+                             static_cast<LPARAM>(clientTopLeft.y), SMTO_NORMAL, messagePatienceMs,
+                             &answer) != 0;
+}
+
+bool waitUntilAnswering(const FixtureGame& game, std::chrono::milliseconds timeout) {
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutW(game.window, WM_NULL, 0, 0, SMTO_NORMAL,
+                             static_cast<UINT>(timeout.count()), &answer) != 0;
 }

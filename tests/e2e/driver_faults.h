@@ -28,5 +28,9 @@ bool crashProgram(const StartedProcess& pixelfold);
 // The game stops answering for that long (it sleeps in its window procedure).
 void hangGame(const FixtureGame& game, std::chrono::milliseconds period);
 
-// The game moves its own window so that its client area's top-left corner lands there.
-void moveGameItself(const FixtureGame& game, Point clientTopLeft);
+// The game moves its own window so that its client area's top-left corner lands there; true
+// once it has.
+bool moveGameItself(const FixtureGame& game, Point clientTopLeft);
+
+// Waits until the game answers messages again; false when the time is up first.
+bool waitUntilAnswering(const FixtureGame& game, std::chrono::milliseconds timeout);

@@ -35,12 +35,13 @@ bool readClip(std::istringstream& in, std::int64_t microseconds, ProgramRequests
   return true;
 }
 
-bool readLine(const std::string& line, ProgramRequests& requests) {
+bool readLine(const std::string& line, DWORD program, ProgramRequests& requests) {
   std::istringstream in(line);
   std::int64_t microseconds = 0;
   unsigned long processId = 0;
   std::string name;
   if (!(in >> microseconds >> processId >> name)) return false;
+  if (processId != program) return true;
   bool read = false;
   if (name == "SetWinEventHook") {
     read = readEventHook(in, requests);
@@ -57,8 +58,8 @@ bool readLine(const std::string& line, ProgramRequests& requests) {
 
 }  // namespace
 
-ProgramRequests readProgramRequests(const std::wstring& path) {
-  std::ifstream in(std::filesystem::path(path), std::ios::binary);
+ProgramRequests readProgramRequests(const StartedProcess& pixelfold) {
+  std::ifstream in(std::filesystem::path(pixelfold.requestLog), std::ios::binary);
   std::stringstream content;
   content << in.rdbuf();
   const std::string text = content.str();
@@ -67,7 +68,7 @@ ProgramRequests readProgramRequests(const std::wstring& path) {
   for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
        start = end + 1) {
     const std::string line = text.substr(start, end - start);
-    if (!readLine(line, requests)) ADD_FAILURE() << "Unreadable request record line: " << line;
+    if (!readLine(line, pixelfold.id, requests)) ADD_FAILURE() << "Unreadable request record line: " << line;
   }
   return requests;
 }

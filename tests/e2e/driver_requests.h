@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/geometry_types.h"
+#include "driver_process.h"
 
 // The stand-in's record of what the program asked of the window manager (request_log.h in
 // tests/support): the window-event hooks it asked for, each return of its low-level keyboard
@@ -36,8 +37,9 @@ struct ProgramRequests {
   std::vector<ClipRequest> clips;
 };
 
-// A line that does not parse fails the current test.
-ProgramRequests readProgramRequests(const std::wstring& path);
+// The requests of the program's process in its record (a test that loads the stand-in into
+// itself records its own beside them); a line that does not parse fails the current test.
+ProgramRequests readProgramRequests(const StartedProcess& pixelfold);
 
 // The last request for a hook of that event, if any.
 std::optional<EventHookRequest> lastEventHookRequest(const ProgramRequests& requests, DWORD event);

@@ -50,14 +50,14 @@ TEST_F(FaultyGameTest, SecondGameScaledWhileTheFirstIsFollowedGetsHooksOfItsOwnT
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(staysInPlace.expected));
-  EXPECT_TRUE(followsThreadOf(readProgramRequests(pixelfold.requestLog), game.window));
+  EXPECT_TRUE(followsThreadOf(readProgramRequests(pixelfold), game.window));
 
   const FixtureGame other = startFixtureGame(otherWindow);
   ASSERT_NE(other.window, nullptr);
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
   pressScaleHotkeySettled();
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, other.window, otherWindowScaled));
-  EXPECT_TRUE(followsThreadOf(readProgramRequests(pixelfold.requestLog), other.window));
+  EXPECT_TRUE(followsThreadOf(readProgramRequests(pixelfold), other.window));
 
   ASSERT_TRUE(stopFixtureGame(other));
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
@@ -89,8 +89,7 @@ TEST_F(FaultyGameTest, ForegroundChangeWhileTheGameIsLaidOutIsActedOnAfterwards)
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(staysInPlace.expected));
 
   // Too near the corner: the program moves it back, and waits for the slow game meanwhile.
-  moveGameItself(game, {50, 50});
-  ASSERT_TRUE(waitFor([&] { return topLeft(clientRectOnScreen(game.window)) == Point{50, 50}; }, 5s));
+  ASSERT_TRUE(moveGameItself(game, {50, 50}));
   const Point userPlace = topLeft(windowRect(game.window));
   const TestWindow front({.client = frontClient});
   ASSERT_NE(front.handle(), nullptr);
@@ -171,17 +170,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    .bottom = {0, 580, 1920, 1080},
                                    .left = {0, 100, 100, 580},
                                    .right = {740, 100, 1920, 580}}}},
-        // Partly right of the screen: only what is on it is shown.
-        RefusedMoveCase{"PastTheRightEdge",
-                        {.clientLeft = 1500, .clientTop = 300, .refuseMoves = true},
+        // Above the margin of 30: the source area would start 10 rows above the screen.
+        RefusedMoveCase{"AboveTheMargin",
+                        {.clientLeft = 600, .clientTop = 20, .refuseMoves = true},
                         {.factor = 2,
-                         .transformOffset = {960, 270},
-                         .client = {1500, 300, 2140, 780},
-                         .region = {1500, 300, 1920, 780},
-                         .bands = {.top = {0, 0, 1920, 300},
-                                   .bottom = {0, 780, 1920, 1080},
-                                   .left = {0, 300, 1500, 780},
-                                   .right = {1920, 300, 1920, 780}}}}),
+                         .transformOffset = {440, 0},
+                         .client = {600, 20, 1240, 500},
+                         .region = {600, 20, 1240, 500},
+                         .bands = {.top = {0, 0, 1920, 20},
+                                   .bottom = {0, 500, 1920, 1080},
+                                   .left = {0, 20, 600, 500},
+                                   .right = {1240, 20, 1920, 500}}}}),
     [](const testing::TestParamInfo<RefusedMoveCase>& info) {
       return std::string(info.param.name);
     });
@@ -204,7 +203,7 @@ TEST_F(FaultyGameTest, KeyboardHookReturnsBeforeTheScalingItTriggersIsDone) {
       lastTransform(readMagCalls(pixelfold.magnificationLog));
   ASSERT_TRUE(transform.has_value());
   const std::vector<KeyboardHookCall> calls =
-      readProgramRequests(pixelfold.requestLog).keyboardHookCalls;
+      readProgramRequests(pixelfold).keyboardHookCalls;
   ASSERT_FALSE(calls.empty());
   for (const KeyboardHookCall& call : calls) {
     if (call.called < transform->microseconds) {

@@ -159,7 +159,7 @@ TEST_F(LeavingTest, FreeCursorIsFreedAtTheEnd) {
   pressScaleHotkeySettled();
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
 
-  const ProgramRequests requests = readProgramRequests(pixelfold.requestLog);
+  const ProgramRequests requests = readProgramRequests(pixelfold);
   ASSERT_FALSE(requests.clips.empty());
   const ClipRequest& last = requests.clips.back();
   EXPECT_FALSE(last.clip.has_value()) << "confined to " << testing::PrintToString(*last.clip);

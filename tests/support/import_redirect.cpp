@@ -1,6 +1,12 @@
 #include "import_redirect.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
+
+// The original and the replacement of every redirected function.
+std::vector<std::pair<FARPROC, FARPROC>> redirects;
 
 // Replaces every import slot of the executable that holds the given address.
 void redirectImports(HMODULE executable, FARPROC original, FARPROC replacement) {
@@ -31,4 +37,12 @@ void redirectImport(const wchar_t* library, const char* function, FARPROC replac
   const FARPROC original = GetProcAddress(module, function);
   if (!original) return;
   redirectImports(GetModuleHandleW(nullptr), original, replacement);
+  redirects.emplace_back(original, replacement);
+}
+
+void undoImportRedirects() {
+  for (const auto& [original, replacement] : redirects) {
+    redirectImports(GetModuleHandleW(nullptr), replacement, original);
+  }
+  redirects.clear();
 }

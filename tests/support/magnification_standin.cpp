@@ -20,6 +20,7 @@
 #include <string>
 
 #include "event_hook_shim.h"
+#include "import_redirect.h"
 #include "qpc_microseconds.h"
 #include "request_log.h"
 
@@ -58,6 +59,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     dllInstance = instance;
     widenEventHooksOfProgram();
     recordKeyboardHookAndClipsOfProgram();
+  } else if (reason == DLL_PROCESS_DETACH) {
+    undoImportRedirects();
   }
   return TRUE;
 }
