@@ -26,8 +26,10 @@ struct ScalingState {
   // another window by the time anything moves it.
   HWND target = nullptr;
   bool scaled = false;
-  std::optional<Point> userPlace;  // window origin that ending the scaling returns to
-  std::optional<Point> placedAt;   // window origin the last layout left the target at
+  // Where the user had the window (its origin), which ending the scaling
+  // returns it to; never a place of our own layouts.
+  std::optional<Point> savedOrigin;
+  std::optional<Point> placedAt;  // window origin the last layout left the target at
   bool taskbarHidden = false;
   std::optional<HWND> taskbarWindow;  // looked up once, even when not found
   // Where unscale moved the target back to, until that move is reported.
@@ -96,18 +98,18 @@ void showTaskbarAgain() {
 // carried out once it does. Gives how far the window is to move.
 Point restoreTargetPosition() {
   const HWND target = state.target;
-  if (!target || !state.userPlace || isMaximised(target) || IsIconic(target)) return {};
+  if (!target || !state.savedOrigin || isMaximised(target) || IsIconic(target)) return {};
   const Point origin = windowOrigin(target);
-  if (origin == *state.userPlace) return {};
-  state.movedBackTo = state.userPlace;
-  moveWindowWithoutWaiting(target, *state.userPlace);
-  return {state.userPlace->x - origin.x, state.userPlace->y - origin.y};
+  if (origin == *state.savedOrigin) return {};
+  state.movedBackTo = state.savedOrigin;
+  moveWindowTo(target, *state.savedOrigin);
+  return {state.savedOrigin->x - origin.x, state.savedOrigin->y - origin.y};
 }
 
 // Every layout starts here, so a move of the user's is seen whichever event
 // brings the layout, and also when its own event comes late.
-void noteUserPlace(HWND window) {
-  state.userPlace = userPlaceAfter(state.userPlace, state.placedAt, windowOrigin(window));
+void noteUserPlace(Point origin) {
+  state.savedOrigin = userPlaceAfter(state.savedOrigin, state.placedAt, origin);
 }
 
 // The place the user gave a window is kept while it is scaled again; a new
@@ -115,7 +117,7 @@ void noteUserPlace(HWND window) {
 void startFollowing(HWND window) {
   if (window != state.target) {
     state.target = window;
-    state.userPlace.reset();
+    state.savedOrigin.reset();
     state.placedAt.reset();
   }
   state.movedBackTo.reset();
@@ -123,7 +125,7 @@ void startFollowing(HWND window) {
 
 void forgetTarget() {
   state.target = nullptr;
-  state.userPlace.reset();
+  state.savedOrigin.reset();
   state.placedAt.reset();
   state.movedBackTo.reset();
 }
@@ -163,17 +165,25 @@ void scaleForegroundWindow() {
 
 void applyScaling(HWND window) {
   const ChangeInProgress change;
-  noteUserPlace(window);
+  // One reading of where the window is, for the user's place and the layout
+  // alike: the game may move itself meanwhile.
+  const Point origin = windowOrigin(window);
   const Rect client = clientRectOnScreen(window);
+  noteUserPlace(origin);
   ScaleLayout layout = planLayout(primaryScreenSize(), workArea(), client, scalingSettings);
   if (layout.factor == 0.0) return;
-  const Rect placed =
-      layout.staysInPlace || !moveClientTo(window, layout.clientTarget) ? client
-                                                                       : clientRectOnScreen(window);
+  const bool moveMade = !layout.staysInPlace && moveClientTo(window, layout.clientTarget);
+  const Rect placed = moveMade ? clientRectOnScreen(window) : client;
   // A move the window refused reports success all the same.
   const bool moved = placed != client;
   layout = keepViewOnScreen(finishLayout(layout, placed), primaryScreenSize());
-  state.placedAt = windowOrigin(window);
+  // Where our own moves left the window, for as long as it stands there.
+  if (moved) {
+    state.placedAt =
+        Point{origin.x + placed.left - client.left, origin.y + placed.top - client.top};
+  } else if (state.placedAt != origin) {
+    state.placedAt.reset();
+  }
   if (scalingSettings.backgroundEnabled) placeBackground(layout.region);
   placeCursor(layout.previousRegion, layout.region, moved);
   applyCursorClip(layout.region);
@@ -221,6 +231,10 @@ void onForegroundChanged(HWND window) {
     state.foregroundDuringChange = window;
     return;
   }
+  // The events come late: a window that has lost the front again meanwhile
+  // is not scaled and brought back, which would take the front from the
+  // window that has it, whose own event follows.
+  if (window != GetForegroundWindow()) return;
   const bool isTarget = window == state.target;
   switch (foregroundReaction(isTarget, isTarget && clientFullyVisible(window), state.scaled)) {
     case ForegroundReaction::Suspend:

@@ -16,7 +16,7 @@ bool moveClientTo(HWND window, Point clientTopLeft) {
                       origin.y + clientTopLeft.y - client.top, 0, 0, moveFlags) != FALSE;
 }
 
-void moveWindowWithoutWaiting(HWND window, Point topLeft) {
+void moveWindowTo(HWND window, Point topLeft) {
   SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, moveFlags | SWP_ASYNCWINDOWPOS);
 }
 

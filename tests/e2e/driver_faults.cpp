@@ -69,8 +69,7 @@ void hangGame(const FixtureGame& game, std::chrono::milliseconds period) {
 
 bool moveGameItself(const FixtureGame& game, Point clientTopLeft) {
   DWORD_PTR answer = 0;
-  return SendMessageTimeoutW(game.window, moveYourselfMessage,
-                             static_cast<WPARAM>(clientTopLeft.x),
+  return SendMessageTimeoutW(game.window, moveYourselfMessage, static_cast<WPARAM>(clientTopLeft.x),
                              static_cast<LPARAM>(clientTopLeft.y), SMTO_NORMAL, messagePatienceMs,
                              &answer) != 0;
 }

@@ -17,7 +17,9 @@ std::wstring fixtureArguments(const FixtureGameOptions& options) {
       L"," + std::to_wstring(options.clientTop) + L" --title \"" + options.title + L"\"";
   if (options.clipCursor) arguments += L" --clip";
   if (options.refuseMoves) arguments += L" --refuse-moves";
-  if (options.slowMovesMs > 0) arguments += L" --slow-moves " + std::to_wstring(options.slowMovesMs);
+  if (options.slowMovesMs > 0) {
+    arguments += L" --slow-moves " + std::to_wstring(options.slowMovesMs);
+  }
   if (options.vanishWhenMoved) arguments += L" --vanish-when-moved";
   return arguments;
 }

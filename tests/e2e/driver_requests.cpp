@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
+
+#include "magnification_record.h"
 
 namespace {
 
@@ -59,22 +59,15 @@ bool readLine(const std::string& line, DWORD program, ProgramRequests& requests)
 }  // namespace
 
 ProgramRequests readProgramRequests(const StartedProcess& pixelfold) {
-  std::ifstream in(std::filesystem::path(pixelfold.requestLog), std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  const std::string text = content.str();
   ProgramRequests requests;
-  // Complete lines only: a line without its line feed is still being written.
-  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
-       start = end + 1) {
-    const std::string line = text.substr(start, end - start);
-    if (!readLine(line, pixelfold.id, requests)) ADD_FAILURE() << "Unreadable request record line: " << line;
+  for (const std::string& line : completeLines(pixelfold.requestLog)) {
+    if (!readLine(line, pixelfold.id, requests))
+      ADD_FAILURE() << "Unreadable request record line: " << line;
   }
   return requests;
 }
 
-std::optional<EventHookRequest> lastEventHookRequest(const ProgramRequests& requests,
-                                                     DWORD event) {
+std::optional<EventHookRequest> lastEventHookRequest(const ProgramRequests& requests, DWORD event) {
   for (auto request = requests.eventHooks.rbegin(); request != requests.eventHooks.rend();
        ++request) {
     if (request->event == event) return *request;

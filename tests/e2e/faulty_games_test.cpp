@@ -94,8 +94,7 @@ TEST_F(FaultyGameTest, ForegroundChangeWhileTheGameIsLaidOutIsActedOnAfterwards)
   const TestWindow front({.client = frontClient});
   ASSERT_NE(front.handle(), nullptr);
 
-  EXPECT_TRUE(waitFor(
-      [&] { return bool(desktopIsBack(pixelfold, game.window, userPlace)); }, 10s))
+  EXPECT_TRUE(waitFor([&] { return bool(desktopIsBack(pixelfold, game.window, userPlace)); }, 10s))
       << describeScaling(pixelfold, game.window);
   EXPECT_EQ(GetForegroundWindow(), front.handle());
 }
@@ -118,8 +117,8 @@ TEST_F(FaultyGameTest, GameThatDoesNotAnswerIsNotScaled) {
   hangGame(game, 3000ms);
   pressChord({VK_MENU}, VK_F11);
 
-  EXPECT_TRUE(holdsThroughout(
-      [&] { return callCount() == 0 && shownBandCount(pixelfold.id) == 0; }, 4s));
+  EXPECT_TRUE(
+      holdsThroughout([&] { return callCount() == 0 && shownBandCount(pixelfold.id) == 0; }, 4s));
 }
 
 TEST_F(FaultyGameTest, ScaledGameThatStopsAnsweringIsUnscaledWithoutWaitingForIt) {
@@ -131,8 +130,7 @@ TEST_F(FaultyGameTest, ScaledGameThatStopsAnsweringIsUnscaledWithoutWaitingForIt
 
   // Everything but the game itself, which is moved back once it answers again.
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, nullptr, Point{}));
-  EXPECT_TRUE(waitFor([&] { return bool(desktopIsBack(pixelfold, game.window, gameOrigin)); },
-                      15s))
+  EXPECT_TRUE(waitFor([&] { return bool(desktopIsBack(pixelfold, game.window, gameOrigin)); }, 15s))
       << describeScaling(pixelfold, game.window);
 }
 
@@ -199,11 +197,9 @@ TEST_F(FaultyGameTest, KeyboardHookReturnsBeforeTheScalingItTriggersIsDone) {
   ASSERT_TRUE(waitFor(
       [&] { return bool(scaledAsExpected(pixelfold, game.window, movedToFit.expected)); }, 10s));
 
-  const std::optional<MagCall> transform =
-      lastTransform(readMagCalls(pixelfold.magnificationLog));
+  const std::optional<MagCall> transform = lastTransform(readMagCalls(pixelfold.magnificationLog));
   ASSERT_TRUE(transform.has_value());
-  const std::vector<KeyboardHookCall> calls =
-      readProgramRequests(pixelfold).keyboardHookCalls;
+  const std::vector<KeyboardHookCall> calls = readProgramRequests(pixelfold).keyboardHookCalls;
   ASSERT_FALSE(calls.empty());
   for (const KeyboardHookCall& call : calls) {
     if (call.called < transform->microseconds) {

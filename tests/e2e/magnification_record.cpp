@@ -30,15 +30,22 @@ std::optional<MagCall> parseMagCall(const std::string& line) {
 
 }  // namespace
 
-MagRecord readMagRecord(const std::wstring& path) {
+std::vector<std::string> completeLines(const std::wstring& path) {
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
   std::stringstream content;
   content << in.rdbuf();
   const std::string text = content.str();
-  MagRecord record;
+  std::vector<std::string> lines;
   for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
        start = end + 1) {
-    const std::string line = text.substr(start, end - start);
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+MagRecord readMagRecord(const std::wstring& path) {
+  MagRecord record;
+  for (const std::string& line : completeLines(path)) {
     if (const std::optional<MagCall> call = parseMagCall(line)) {
       record.calls.push_back(*call);
     } else {

@@ -47,6 +47,7 @@ bool startAfresh(SoakWorld& world, Random& random) {
   restoreDesktop();
   world.games.clear();
   world.target = nullptr;
+  world.front = nullptr;
   return startSoakProgram(world) && startSoakGame(world, random);
 }
 

@@ -38,9 +38,17 @@ std::string gameName(const SoakWorld& world, HWND window) {
   return window == world.helper->handle() ? "the helper window" : "another window";
 }
 
-bool bringToFront(HWND window) {
-  SetForegroundWindow(window);
-  return waitFor([&] { return GetForegroundWindow() == window; }, 2s);
+// Asked again while it is not there: Wine can hand the front back to the window X last
+// focused.
+bool bringToFront(SoakWorld& world, HWND window) {
+  world.front = window;
+  return waitFor(
+      [&] {
+        if (GetForegroundWindow() == window) return true;
+        SetForegroundWindow(window);
+        return false;
+      },
+      2s, 200ms);
 }
 
 std::string violation(const std::string& what) { return std::string(" ") + violationMark + what; }
@@ -73,7 +81,8 @@ std::string delayedHotkey(SoakWorld& world, Random& random) {
   std::string text = "Ctrl+Alt+F11 over " + gameName(world, front->fixture.window);
   if (world.games.size() > 1 && between(random, 0, 1) == 0) {
     front = front == &world.games[0] ? &world.games[1] : &world.games[0];
-    if (!bringToFront(front->fixture.window)) return text + violation("the other game stays behind");
+    if (!bringToFront(world, front->fixture.window))
+      return text + violation("the other game stays behind");
     text += ", then the other game to the front";
   }
   std::this_thread::sleep_for(delayedScalingWaited);
@@ -85,11 +94,11 @@ std::string switchForeground(SoakWorld& world, Random& random) {
   std::vector<HWND> candidates;
   for (const SoakGame& game : world.games) candidates.push_back(game.fixture.window);
   candidates.push_back(world.helper->handle());
-  std::erase(candidates, GetForegroundWindow());
+  std::erase(candidates, world.front);
   if (candidates.empty()) return {};
   const HWND chosen = pick(random, candidates);
   const std::string text = gameName(world, chosen) + " to the front";
-  if (!bringToFront(chosen)) return text + violation("it did not come to the front");
+  if (!bringToFront(world, chosen)) return text + violation("it did not come to the front");
   return text;
 }
 
@@ -98,27 +107,34 @@ std::string gameMovesItself(SoakWorld& world, Random& random) {
   if (world.games.empty()) return {};
   SoakGame& game = pick(random, world.games);
   const Point place = randomClientPlace(random, game.client);
-  const std::string text = gameName(world, game.fixture.window) + " moves itself to " +
-                           testing::PrintToString(place);
+  const std::string text =
+      gameName(world, game.fixture.window) + " moves itself to " + testing::PrintToString(place);
   if (!moveGameItself(game.fixture, place)) return text + violation("the game did not answer");
   game.userClient = place;
-  if (game.fixture.window == world.target &&
-      !waitFor([&] { return GetForegroundWindow() == world.target; }, 2s)) {
-    return text + violation("the target moved while suspended was not scaled again");
+  if (game.fixture.window == world.target) {
+    world.front = world.target;
+    if (!waitFor([&] { return GetForegroundWindow() == world.target; }, 2s)) {
+      return text + violation("the target moved while suspended was not scaled again");
+    }
   }
   return text;
 }
 
+// Not the target: Wine gives the current rectangle of another process's minimised window as its
+// normal placement, so the program would take it for moved there (the end-to-end suite skips
+// that case for the same reason).
 std::string minimiseAndRestore(SoakWorld& world) {
   SoakGame* front = gameInFront(world);
-  if (!front) return {};
+  if (!front || front->fixture.window == world.target) return {};
   const HWND window = front->fixture.window;
   const std::string text = gameName(world, window) + " minimised and restored";
   ShowWindow(window, SW_MINIMIZE);
-  if (!waitFor([&] { return IsIconic(window) != FALSE; }, 2s)) return text + violation("not minimised");
+  if (!waitFor([&] { return IsIconic(window) != FALSE; }, 2s))
+    return text + violation("not minimised");
   ShowWindow(window, SW_RESTORE);
-  if (!waitFor([&] { return IsIconic(window) == FALSE; }, 2s)) return text + violation("not restored");
-  if (!bringToFront(window)) return text + violation("it did not come to the front");
+  if (!waitFor([&] { return IsIconic(window) == FALSE; }, 2s))
+    return text + violation("not restored");
+  if (!bringToFront(world, window)) return text + violation("it did not come to the front");
   return text;
 }
 
@@ -130,7 +146,8 @@ std::string secondGame(SoakWorld& world, Random& random) {
 
 std::string closeGame(SoakWorld& world, Random& random) {
   if (world.games.empty()) return {};
-  const size_t index = static_cast<size_t>(between(random, 0, static_cast<int>(world.games.size()) - 1));
+  const size_t index =
+      static_cast<size_t>(between(random, 0, static_cast<int>(world.games.size()) - 1));
   const HWND window = world.games[index].fixture.window;
   std::string text = gameName(world, window) + " closed";
   const bool stopped = stopFixtureGame(world.games[index].fixture);
@@ -138,29 +155,27 @@ std::string closeGame(SoakWorld& world, Random& random) {
   if (window == world.target) world.target = nullptr;
   // Whatever the window manager activates next settles first.
   waitForInputToSettle();
+  world.front = GetForegroundWindow();
   return stopped ? text : text + violation("it did not end");
 }
 
-// A scaled game that hangs is unscaled with Alt+F11 at once and moved back once it answers; a
-// game in front that hangs is not scaled; any other just waits.
-std::string hangGame(SoakWorld& world, Random& random) {
-  if (world.games.empty()) return {};
+// The game in front hangs: scaled, Alt+F11 ends the scaling at once and the game is moved back
+// once it answers; not scaled, Alt+F11 is refused.
+std::string hangGame(SoakWorld& world) {
   SoakGame* front = gameInFront(world);
-  SoakGame& game = front ? *front : pick(random, world.games);
-  std::string text = gameName(world, game.fixture.window) + " hangs";
-  const bool scaled = targetInFront(world) && game.fixture.window == world.target;
-  hangGame(game.fixture, 3s);
-  if (front) {
-    pressScaleHotkeySettled();
-    if (scaled) world.target = nullptr;
-    text += scaled ? ", Alt+F11 ends the scaling" : ", Alt+F11 is refused";
-    if (scaled) {
-      const testing::AssertionResult back =
-          eventually(desktopIsBack, world.pixelfold, nullptr, Point{});
-      if (!back) text += violation(std::string("desktop not back at once: ") + back.message());
-    }
+  if (!front) return {};
+  const bool scaled = targetInFront(world);
+  std::string text = gameName(world, front->fixture.window) + " hangs, Alt+F11 " +
+                     (scaled ? "ends the scaling" : "is refused");
+  hangGame(front->fixture, 3s);
+  pressScaleHotkeySettled();
+  if (scaled) {
+    world.target = nullptr;
+    const testing::AssertionResult back =
+        eventually(desktopIsBack, world.pixelfold, nullptr, Point{});
+    if (!back) text += violation(std::string("desktop not back at once: ") + back.message());
   }
-  if (!waitUntilAnswering(game.fixture, 10s)) text += violation("the game did not wake up");
+  if (!waitUntilAnswering(front->fixture, 10s)) text += violation("the game did not wake up");
   return text;
 }
 
@@ -224,7 +239,7 @@ std::string takeStep(StepKind kind, SoakWorld& world, Random& random) {
     case StepKind::closeGame:
       return closeGame(world, random);
     case StepKind::hangGame:
-      return hangGame(world, random);
+      return hangGame(world);
     case StepKind::leaveProgram:
       return leaveAndRestart(world, random);
   }
@@ -246,7 +261,7 @@ bool startSoakGame(SoakWorld& world, Random& random) {
   const Rect frame = windowRect(game.fixture.window);
   game.frameOffset = {frame.left - place.x, frame.top - place.y};
   world.games.push_back(std::move(game));
-  return bringToFront(world.games.back().fixture.window);
+  return bringToFront(world, world.games.back().fixture.window);
 }
 
 bool startSoakProgram(SoakWorld& world) {

@@ -25,10 +25,10 @@ SoakGame* gameOf(SoakWorld& world, HWND window) {
   return nullptr;
 }
 
-SoakGame* gameInFront(SoakWorld& world) { return gameOf(world, GetForegroundWindow()); }
+SoakGame* gameInFront(SoakWorld& world) { return gameOf(world, world.front); }
 
 bool targetInFront(const SoakWorld& world) {
-  return world.target != nullptr && GetForegroundWindow() == world.target;
+  return world.target != nullptr && world.front == world.target;
 }
 
 // A whole factor, the source area centred on the client, kept where it is when the source area
@@ -52,8 +52,7 @@ ExpectedScaling expectedScaling(const SoakGame& game) {
   const Rect region{client.x, client.y, client.x + w, client.y + h};
   ExpectedScaling expected;
   expected.factor = factor;
-  expected.transformOffset =
-      stays ? Point{at.x - marginLeft, at.y - marginTop} : Point{0, 0};
+  expected.transformOffset = stays ? Point{at.x - marginLeft, at.y - marginTop} : Point{0, 0};
   expected.client = region;
   expected.region = region;
   expected.bands = {.top = {0, 0, screen.width, region.top},
@@ -72,7 +71,8 @@ std::string violationOf(const SoakWorld& world) {
       return scaled ? std::string() : std::string("not scaled as expected: ") + scaled.message();
     }
   }
-  const testing::AssertionResult back = eventually(desktopIsBack, world.pixelfold, nullptr, Point{});
+  const testing::AssertionResult back =
+      eventually(desktopIsBack, world.pixelfold, nullptr, Point{});
   if (!back) return std::string("desktop not back: ") + back.message();
   for (const SoakGame& game : world.games) {
     const testing::AssertionResult placed =
@@ -87,12 +87,12 @@ std::string violationOf(const SoakWorld& world) {
 
 std::string describeWorld(const SoakWorld& world) {
   std::ostringstream out;
-  out << "front " << GetForegroundWindow() << ", target " << world.target << ";";
+  out << "in front " << GetForegroundWindow() << " (brought " << world.front << "), target "
+      << world.target << ";";
   for (const SoakGame& game : world.games) {
-    out << " game " << game.fixture.window << " " << game.client.width << "x"
-        << game.client.height << " user's client at " << testing::PrintToString(game.userClient)
-        << ", client now " << testing::PrintToString(clientRectOnScreen(game.fixture.window))
-        << ";";
+    out << " game " << game.fixture.window << " " << game.client.width << "x" << game.client.height
+        << " user's client at " << testing::PrintToString(game.userClient) << ", client now "
+        << testing::PrintToString(clientRectOnScreen(game.fixture.window)) << ";";
   }
   out << " " << describeScaling(world.pixelfold, nullptr);
   return out.str();

@@ -26,12 +26,15 @@ struct SoakGame {
 
 struct SoakWorld {
   StartedProcess pixelfold;
-  std::vector<SoakGame> games;  // at most two
-  HWND target = nullptr;        // the game scaling mode follows; null when it is off
+  std::vector<SoakGame> games;         // at most two
+  HWND target = nullptr;               // the game scaling mode follows; null when it is off
   std::unique_ptr<TestWindow> helper;  // a window in front that is no game
+  // The window the soak brought to the front last. Wine's focus follows X's a moment late and
+  // may show another one for a while; what the program must do follows from this one.
+  HWND front = nullptr;
 };
 
-// The game whose window is in front, if any.
+// The game whose window the soak brought to the front, if any.
 SoakGame* gameInFront(SoakWorld& world);
 SoakGame* gameOf(SoakWorld& world, HWND window);
 

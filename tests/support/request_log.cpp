@@ -18,9 +18,9 @@ void record(std::int64_t microseconds, const char* request) {
   const int size =
       std::snprintf(line, sizeof line, "%lld %lu %s\n", static_cast<long long>(microseconds),
                     static_cast<unsigned long>(GetCurrentProcessId()), request);
-  const HANDLE file = CreateFileW(path, FILE_APPEND_DATA,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   DWORD written = 0;
   WriteFile(file, line, static_cast<DWORD>(size), &written, nullptr);
