@@ -68,7 +68,12 @@ std::string violationOf(const SoakWorld& world) {
       if (game.fixture.window != world.target) continue;
       const testing::AssertionResult scaled =
           eventually(scaledAsExpected, world.pixelfold, game.fixture.window, expectedScaling(game));
-      return scaled ? std::string() : std::string("not scaled as expected: ") + scaled.message();
+      if (!scaled) return std::string("not scaled as expected: ") + scaled.message();
+      // Scaling ends with the game brought to the front; the next step comes after that.
+      if (!waitFor([&] { return GetForegroundWindow() == world.target; }, 2s)) {
+        return "the scaled game is not in front";
+      }
+      return {};
     }
   }
   const testing::AssertionResult back =

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "fixture_pattern.h"
+#include "foreground_announcer.h"
 #include "top_down_bitmap.h"
 
 namespace {
@@ -46,6 +47,7 @@ struct FixtureWindow {
   SIZE pictureSize = {};
   RECT lastWindowRect = {};
   bool movingItself = false;
+  ForegroundAnnouncer foreground;
 };
 
 FixtureWindow fixture;
@@ -156,6 +158,10 @@ LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
   switch (message) {
     case WM_CREATE:
       GetWindowRect(window, &fixture.lastWindowRect);
+      startForegroundWatch(window);
+      return 0;
+    case WM_TIMER:
+      if (wParam == foregroundWatchTimer) watchForeground(fixture.foreground, window);
       return 0;
     case WM_PAINT:
       paint(window);
@@ -191,7 +197,7 @@ LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
       moveClientTo(window, static_cast<int>(wParam), static_cast<int>(lParam));
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE) announce(EVENT_SYSTEM_FOREGROUND, window);
+      onActivation(fixture.foreground, window, wParam);
       break;
     case WM_DESTROY:
       announce(EVENT_OBJECT_DESTROY, window);
