@@ -197,7 +197,9 @@ TEST_F(FaultyGameTest, KeyboardHookReturnsBeforeTheScalingItTriggersIsDone) {
   ASSERT_TRUE(waitFor(
       [&] { return bool(scaledAsExpected(pixelfold, game.window, movedToFit.expected)); }, 10s));
 
-  const std::optional<MagCall> transform = lastTransform(readMagCalls(pixelfold.magnificationLog));
+  // The first transform: the one the shortcut's scaling set, not a later layout's.
+  const std::optional<MagCall> transform = firstCallSince(readMagCalls(pixelfold.magnificationLog),
+                                                          MagFunction::setFullscreenTransform, 0);
   ASSERT_TRUE(transform.has_value());
   const std::vector<KeyboardHookCall> calls = readProgramRequests(pixelfold).keyboardHookCalls;
   ASSERT_FALSE(calls.empty());
