@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "driver_fixture_game.h"
 #include "driver_input.h"
 #include "driver_lifecycle.h"
+#include "driver_magnification.h"
 #include "driver_requests.h"
 #include "driver_scaling.h"
 #include "driver_test_window.h"
@@ -106,21 +108,22 @@ class EndingNothing : public LifecycleTest {
 
 const Rect frontClient{1500, 700, 1820, 940};
 
+// Wine frees a confinement at every change of the foreground, which may still follow the
+// suspension for a moment; what the program asks for is read from the record instead.
 TEST_F(EndingNothing, CtrlAltDeleteWhileSuspendedLeavesAnotherProgramsConfinement) {
-  ASSERT_NO_FATAL_FAILURE(suspendBehind({.client = frontClient}));
-  // The program in front confines the cursor once the scaling is off.
-  const RECT confinement = {frontClient.left, frontClient.top, frontClient.right,
-                            frontClient.bottom};
-  ClipCursor(&confinement);
-  ASSERT_EQ(cursorClip(), frontClient);
+  ASSERT_NO_FATAL_FAILURE(suspendBehind({.client = frontClient, .confinesCursorWhenActive = true}));
+  const std::int64_t pressed = magnificationClock();
 
   pressCtrlAltDelete();
-  EXPECT_TRUE(holdsThroughout([] { return cursorClip() == frontClient; }, 1500ms))
-      << testing::PrintToString(cursorClip());
   // Scaling mode did end: the game in front again is not scaled.
   const size_t calls = callCount();
   SetForegroundWindow(game.window);
   EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, 1s));
+  for (const ClipRequest& request : readProgramRequests(pixelfold).clips) {
+    EXPECT_LT(request.microseconds, pressed)
+        << "the clip was set after the keys, to "
+        << (request.clip ? testing::PrintToString(*request.clip) : "free");
+  }
 }
 
 TEST_F(EndingNothing, DelayedScalingArmedWhileSuspendedSurvivesTheSwitchItWaitsFor) {
