@@ -2,23 +2,31 @@
 
 #include <windows.h>
 
-#include "triggers/event_hooks_win.h"
+#include "engine/scaling_win.h"
 #include "triggers/hotkeys_win.h"
 #include "ui/tray_icon_win.h"
 
-// The transform and the bands are left as they are: the process ends next.
+// The desktop is given back first, whichever way the program is left:
+// nothing else would show the taskbar again or move the game back. Ending
+// the scaling also ends scaling mode.
 void exitSequence() {
+  stopScaling();
   unregisterHotkeys();
   removeKeyboardHook();
   removeTrayIcon();
-  endScalingMode();
   PostQuitMessage(0);
 }
 
 LRESULT CALLBACK exitOnDestroyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) {
-    exitSequence();
-    return 0;
+  switch (message) {
+    case WM_DESTROY:
+      exitSequence();
+      return 0;
+    // The session ends, or the Restart Manager closes us: the process may be
+    // ended any time after this returns.
+    case WM_ENDSESSION:
+      if (wParam) exitSequence();
+      return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -8,6 +8,7 @@
 void exitSequence();
 
 // For the program's own windows: their destruction ends the program, which
-// cannot work without them. Every other message goes to DefWindowProcW, so
-// WM_CLOSE from another process destroys them and so ends the program.
+// cannot work without them, and so does the end of the session. Every other
+// message goes to DefWindowProcW, so WM_CLOSE from another process destroys
+// them and so ends the program.
 LRESULT CALLBACK exitOnDestroyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,7 @@
 #include "app/app_state_win.h"
 #include "app/exit_sequence_win.h"
 #include "app/window_class_win.h"
+#include "triggers/hotkeys_win.h"
 #include "ui/menu_commands_win.h"
 #include "ui/tray_icon_win.h"
 
@@ -22,6 +23,10 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   }
   if (message == taskbarCreatedMessage()) {
     onTaskbarCreated();
+    return 0;
+  }
+  if (message == keyboardShortcutMessage) {
+    onKeyboardShortcut(wParam);
     return 0;
   }
   return exitOnDestroyWindowProc(window, message, wParam, lParam);

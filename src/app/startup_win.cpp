@@ -2,6 +2,7 @@
 
 #include "app/app_state_win.h"
 #include "app/composition_win.h"
+#include "app/crash_guard_win.h"
 #include "app/elevation_win.h"
 #include "app/first_run_win.h"
 #include "app/main_window_win.h"
@@ -54,6 +55,7 @@ void welcomeOnFirstRun(const StartOptions& start) {
 
 bool startUp(HINSTANCE instance, const std::string& commandLine) {
   appInstance = instance;
+  installCrashGuard();
   parseCommandLine(commandLine);
   const AppliedOptions options = applyOptions(optionMap(), measureForOptions());
   fillCatalogue(options.russian);

@@ -24,6 +24,9 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+inline Rect offsetBy(const Rect& r, Point by) {
+  return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
 inline int width(const Rect& r) { return r.right - r.left; }
 inline int height(const Rect& r) { return r.bottom - r.top; }
 inline bool isEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }

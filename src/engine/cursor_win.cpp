@@ -1,12 +1,17 @@
 #include "engine/cursor_win.h"
 
+#include <optional>
+
 #include "engine/cursor_rules.h"
 #include "engine/window_metrics_win.h"
 #include "options/scaling_settings.h"
 
 namespace {
 
-RECT savedClip{};  // empty: nothing remembered
+// The confinement in force when scaling started; none when the cursor was
+// free, which it is given back as: freed, not held to the screen of that
+// moment, which a monitor added meanwhile would lie outside of.
+std::optional<RECT> savedClip;
 
 // Confining the cursor to the virtual screen frees it.
 RECT virtualScreen() {
@@ -28,18 +33,21 @@ void moveCursorTo(const std::optional<Point>& place) {
 
 }  // namespace
 
-void saveCursorClip() { GetClipCursor(&savedClip); }
+void saveCursorClip() {
+  RECT clip{};
+  GetClipCursor(&clip);
+  savedClip.reset();
+  if (confinesCursor(false, fromRECT(clip), fromRECT(virtualScreen()))) savedClip = clip;
+}
 
 void restoreCursorClip() {
-  const RECT clip = IsRectEmpty(&savedClip) ? virtualScreen() : savedClip;
-  ClipCursor(&clip);
-  SetRectEmpty(&savedClip);
+  ClipCursor(savedClip ? &*savedClip : nullptr);
+  savedClip.reset();
 }
 
 void releaseCursorClip() {
-  const RECT screen = virtualScreen();
-  ClipCursor(&screen);
-  SetRectEmpty(&savedClip);
+  ClipCursor(nullptr);
+  savedClip.reset();
 }
 
 void placeCursor(const Rect& previousRegion, const Rect& region, bool moved) {
@@ -61,6 +69,6 @@ Point cursorOffsetInClient(HWND window) {
   return Point{cursor.x - client.left, cursor.y - client.top};
 }
 
-void restoreCursorInClient(HWND window, Point offset) {
-  moveCursorTo(cursorAtClientOffset(offset, clientRectOnScreen(window)));
+void restoreCursorInClient(const Rect& client, Point offset) {
+  moveCursorTo(cursorAtClientOffset(offset, client));
 }

@@ -12,4 +12,5 @@ void releaseCursorClip();
 void placeCursor(const Rect& previousRegion, const Rect& region, bool moved);
 void applyCursorClip(const Rect& region);
 Point cursorOffsetInClient(HWND window);
-void restoreCursorInClient(HWND window, Point offset);
+// The client rectangle where the window is going, which it may not be yet.
+void restoreCursorInClient(const Rect& client, Point offset);

@@ -19,6 +19,14 @@ bool hasExcludedClass(HWND window) {
 
 bool isRootWindow(HWND window) { return GetAncestor(window, GA_ROOT) == window; }
 
+// Scaling moves the window and waits for that: a window that does not answer
+// would freeze the program with the screen magnified.
+bool answers(HWND window) {
+  constexpr UINT patienceMs = 500;
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, patienceMs, &result) != 0;
+}
+
 }  // namespace
 
 bool isMaximised(HWND window) {
@@ -29,5 +37,5 @@ bool isMaximised(HWND window) {
 
 bool isEligibleTarget(HWND window) {
   return !belongsToProgram(window) && IsWindowVisible(window) && !hasExcludedClass(window) &&
-         !isMaximised(window) && isRootWindow(window);
+         !isMaximised(window) && isRootWindow(window) && answers(window);
 }

@@ -10,6 +10,8 @@
 #include "engine/geometry.h"
 #include "engine/magnification_win.h"
 #include "engine/scaling_rules.h"
+#include "engine/target_place.h"
+#include "engine/view_on_screen.h"
 #include "engine/window_metrics_win.h"
 #include "engine/window_moves_win.h"
 #include "options/scaling_settings.h"
@@ -21,9 +23,14 @@
 namespace {
 
 struct ScalingState {
-  HWND target = nullptr;  // keeps naming the last target
+  // Forgotten when scaling mode ends: a handle kept past that could name
+  // another window by the time anything moves it.
+  HWND target = nullptr;
   bool scaled = false;
-  Point savedOrigin;
+  // Where the user had the window (its origin), which ending the scaling
+  // returns it to; never a place of our own layouts.
+  std::optional<Point> savedOrigin;
+  std::optional<Point> placedAt;  // window origin the last layout left the target at
   bool taskbarHidden = false;
   std::optional<HWND> taskbarWindow;  // looked up once, even when not found
   // Where unscale moved the target back to, until that move is reported.
@@ -32,19 +39,46 @@ struct ScalingState {
   // and the events of that very move can be delivered meanwhile; the move
   // back when the scaling is taken off is recognised by movedBackTo instead.
   bool changing = false;
+  // Reported while a layout was applied; acted on once it is done, so that
+  // neither is lost nor cuts into the layout half-way.
+  std::optional<HWND> foregroundDuringChange;
+  bool destroyedDuringChange = false;
 };
 
 ScalingState state;
 
+void actOnEventsOfTheChange();
+
 // Marks the application of a layout for as long as it runs; the reactions
-// leave the events of our own moves and activation to it.
+// leave the events of our own moves to it and keep the others for its end.
 struct ChangeInProgress {
   bool outer = !state.changing;
   ChangeInProgress() { state.changing = true; }
   ~ChangeInProgress() {
-    if (outer) state.changing = false;
+    if (!outer) return;
+    state.changing = false;
+    actOnEventsOfTheChange();
   }
+  ChangeInProgress(const ChangeInProgress&) = delete;
+  ChangeInProgress& operator=(const ChangeInProgress&) = delete;
 };
+
+// The destroy event can come too late to be seen during the layout, or not
+// at all before the handle is gone: a vanished target counts as destroyed.
+void actOnEventsOfTheChange() {
+  const bool destroyed =
+      state.destroyedDuringChange || (state.target != nullptr && !IsWindow(state.target));
+  const std::optional<HWND> foreground = state.foregroundDuringChange;
+  state.destroyedDuringChange = false;
+  state.foregroundDuringChange.reset();
+  // Ended meanwhile (its hooks are gone): nothing is followed any more.
+  if (!scalingModeOn()) return;
+  if (destroyed) {
+    onTargetDestroyed();
+  } else if (foreground) {
+    onForegroundChanged(*foreground);
+  }
+}
 
 HWND taskbar() {
   if (!state.taskbarWindow) state.taskbarWindow = FindWindowW(L"Shell_TrayWnd", nullptr);
@@ -56,10 +90,47 @@ bool overlapsTaskbar(const Rect& region) {
   return GetWindowRect(taskbar(), &bar) && intersects(region, fromRECT(bar));
 }
 
-void restoreTargetPosition() {
-  if (!state.target || isMaximised(state.target) || IsIconic(state.target)) return;
-  if (windowOrigin(state.target) != state.savedOrigin) state.movedBackTo = state.savedOrigin;
-  moveWindowTo(state.target, state.savedOrigin);
+void showTaskbarAgain() {
+  if (!state.taskbarHidden) return;
+  state.taskbarHidden = false;
+  // Shown without activation, which would take the keyboard from the game.
+  ShowWindow(taskbar(), SW_SHOWNA);
+}
+
+// Moved without waiting for the game, which may not answer: the move is
+// carried out once it does. Gives how far the window is to move.
+Point restoreTargetPosition() {
+  const HWND target = state.target;
+  if (!target || !state.savedOrigin || isMaximised(target) || IsIconic(target)) return {};
+  const Point origin = windowOrigin(target);
+  if (origin == *state.savedOrigin) return {};
+  state.movedBackTo = state.savedOrigin;
+  moveWindowTo(target, *state.savedOrigin);
+  return {state.savedOrigin->x - origin.x, state.savedOrigin->y - origin.y};
+}
+
+// Every layout starts here, so a move of the user's is seen whichever event
+// brings the layout, and also when its own event comes late.
+void noteUserPlace(Point origin) {
+  state.savedOrigin = userPlaceAfter(state.savedOrigin, state.placedAt, origin);
+}
+
+// The place the user gave a window is kept while it is scaled again; a new
+// target starts from where it stands.
+void startFollowing(HWND window) {
+  if (window != state.target) {
+    state.target = window;
+    state.savedOrigin.reset();
+    state.placedAt.reset();
+  }
+  state.movedBackTo.reset();
+}
+
+void forgetTarget() {
+  state.target = nullptr;
+  state.savedOrigin.reset();
+  state.placedAt.reset();
+  state.movedBackTo.reset();
 }
 
 bool atPlaceUnscaleMovedTo() {
@@ -82,13 +153,12 @@ void scaleWindow(HWND window) {
   // Nothing would change on the screen.
   if (!scalingSettings.backgroundEnabled && scalingSettings.ratio == 1.0) return;
   if (!state.scaled) saveCursorClip();
-  state.savedOrigin = windowOrigin(window);
-  state.movedBackTo.reset();
-  if (!trackingComplete()) startTracking(window);
+  // Named before the layout, so that its destruction meanwhile is seen.
+  startFollowing(window);
+  startTracking(window);
   applyScaling(window);
   if (scalingSettings.backgroundEnabled) showBackground();
   SetForegroundWindow(window);
-  state.target = window;
   state.scaled = true;
   refreshScaleItem();
 }
@@ -99,11 +169,25 @@ void scaleForegroundWindow() {
 
 void applyScaling(HWND window) {
   const ChangeInProgress change;
+  // One reading of where the window is, for the user's place and the layout
+  // alike: the game may move itself meanwhile.
+  const Point origin = windowOrigin(window);
   const Rect client = clientRectOnScreen(window);
+  noteUserPlace(origin);
   ScaleLayout layout = planLayout(primaryScreenSize(), workArea(), client, scalingSettings);
   if (layout.factor == 0.0) return;
-  const bool moved = !layout.staysInPlace && moveClientTo(window, layout.clientTarget);
-  layout = finishLayout(layout, moved ? clientRectOnScreen(window) : client);
+  const bool moveMade = !layout.staysInPlace && moveClientTo(window, layout.clientTarget);
+  const Rect placed = moveMade ? clientRectOnScreen(window) : client;
+  // A move the window refused reports success all the same.
+  const bool moved = placed != client;
+  layout = keepViewOnScreen(finishLayout(layout, placed), primaryScreenSize());
+  // Where our own moves left the window, for as long as it stands there.
+  if (moved) {
+    state.placedAt =
+        Point{origin.x + placed.left - client.left, origin.y + placed.top - client.top};
+  } else if (state.placedAt != origin) {
+    state.placedAt.reset();
+  }
   if (scalingSettings.backgroundEnabled) placeBackground(layout.region);
   placeCursor(layout.previousRegion, layout.region, moved);
   applyCursorClip(layout.region);
@@ -115,28 +199,38 @@ void applyScaling(HWND window) {
   setMagnification(layout.factor, layout.transformOffset.x, layout.transformOffset.y);
 }
 
+// With nothing scaled there is nothing to put back: the confinement and the
+// delayed scaling then belong to whatever the user does meanwhile.
 void unscale() {
+  if (!state.scaled) return;
+  // Telling the shell about the icon waits for it, and events are delivered meanwhile: they
+  // must find the scaling off, or wait until it is.
+  const ChangeInProgress change;
   cancelDelayedScaling();
   hideBackground();
-  if (state.taskbarHidden) {
-    state.taskbarHidden = false;
-    // Shown without activation, which would take the keyboard from the game.
-    ShowWindow(taskbar(), SW_SHOWNA);
-  }
+  showTaskbarAgain();
   // Taken before anything moves, so the pointer stays over the same spot.
   const Point cursorOffset = cursorOffsetInClient(state.target);
   restoreCursorClip();
-  restoreTargetPosition();
-  restoreCursorInClient(state.target, cursorOffset);
+  const Point moveBy = restoreTargetPosition();
+  restoreCursorInClient(offsetBy(clientRectOnScreen(state.target), moveBy), cursorOffset);
   magnificationOff();
-  showNormalIcon();
   state.scaled = false;
+  showNormalIcon();
   refreshScaleItem();
 }
 
 void stopScaling() {
   endScalingMode();
   unscale();
+  forgetTarget();
+  // Also when it was only suspended, which unscale leaves alone.
+  refreshScaleItem();
+}
+
+void giveBackInHaste() {
+  showTaskbarAgain();
+  if (state.scaled) ClipCursor(nullptr);
 }
 
 bool isScaled() { return state.scaled; }
@@ -144,7 +238,14 @@ bool isScaled() { return state.scaled; }
 HWND scalingTarget() { return state.target; }
 
 void onForegroundChanged(HWND window) {
-  if (state.changing) return;
+  if (state.changing) {
+    state.foregroundDuringChange = window;
+    return;
+  }
+  // The events come late: a window that has lost the front again meanwhile
+  // is not scaled and brought back, which would take the front from the
+  // window that has it, whose own event follows.
+  if (window != GetForegroundWindow()) return;
   const bool isTarget = window == state.target;
   switch (foregroundReaction(isTarget, isTarget && clientFullyVisible(window), state.scaled)) {
     case ForegroundReaction::Suspend:
@@ -185,6 +286,11 @@ void onTargetLocationChanged() {
 }
 
 void onTargetDestroyed() {
-  releaseCursorClip();
+  if (state.changing) {
+    state.destroyedDuringChange = true;
+    return;
+  }
+  // The game's own confinement is meaningless without the game.
+  if (state.scaled) releaseCursorClip();
   stopScaling();
 }

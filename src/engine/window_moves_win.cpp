@@ -1,5 +1,6 @@
 #include "engine/window_moves_win.h"
 
+#include "engine/target_place.h"
 #include "engine/window_metrics_win.h"
 
 namespace {
@@ -16,7 +17,7 @@ bool moveClientTo(HWND window, Point clientTopLeft) {
 }
 
 void moveWindowTo(HWND window, Point topLeft) {
-  SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, moveFlags);
+  SetWindowPos(window, nullptr, topLeft.x, topLeft.y, 0, 0, moveFlags | SWP_ASYNCWINDOWPOS);
 }
 
 void resizeClientTo(HWND window, int width, int height) {
@@ -25,13 +26,27 @@ void resizeClientTo(HWND window, int width, int height) {
                SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
+namespace {
+
+// The work area of the window's monitor, relative to that monitor.
+Rect workAreaOfMonitor(HWND window) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  return offsetBy(fromRECT(monitor.rcWork), {-monitor.rcMonitor.left, -monitor.rcMonitor.top});
+}
+
+}  // namespace
+
 bool isInNormalPlacement(HWND window) {
   RECT current{};
   GetWindowRect(window, &current);
   WINDOWPLACEMENT placement{};
   placement.length = sizeof(placement);
   GetWindowPlacement(window, &placement);
-  return EqualRect(&current, &placement.rcNormalPosition) != FALSE;
+  const bool toolWindow = (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
+  return atNormalPosition(fromRECT(current), fromRECT(placement.rcNormalPosition),
+                          workAreaOfMonitor(window), toolWindow);
 }
 
 // A client area that another window covers in part is not worth scaling.

@@ -17,6 +17,7 @@ struct TrackingHooks {
   bool foregroundHookSet = false;
   bool scalingMode = false;
   bool comInitialised = false;
+  DWORD followedThreadId = 0;  // the thread the location and destroy hooks report on
 };
 
 TrackingHooks hooks;
@@ -60,9 +61,24 @@ bool removeEventHook(HWINEVENTHOOK& hook) {
   return removed;
 }
 
+namespace {
+
+// The location and destroy hooks report on one thread only: a target of
+// another thread needs them anew.
+void stopFollowingThread() {
+  removeEventHook(hooks.locationHook);
+  hooks.locationHookSet = false;
+  removeEventHook(hooks.destroyHook);
+  hooks.destroyHookSet = false;
+}
+
+}  // namespace
+
 void startTracking(HWND window) {
   DWORD processId = 0;
   const DWORD threadId = GetWindowThreadProcessId(window, &processId);
+  if (threadId != hooks.followedThreadId) stopFollowingThread();
+  hooks.followedThreadId = threadId;
   if (!hooks.locationHookSet) {
     hooks.locationHook =
         installEventHook(EVENT_OBJECT_LOCATIONCHANGE, onLocationEvent, threadId, processId);
@@ -76,13 +92,9 @@ void startTracking(HWND window) {
   hooks.scalingMode = true;
 }
 
-bool trackingComplete() { return hooks.locationHook && hooks.destroyHook && hooks.foregroundHook; }
-
 void endScalingMode() {
-  removeEventHook(hooks.locationHook);
-  hooks.locationHookSet = false;
-  removeEventHook(hooks.destroyHook);
-  hooks.destroyHookSet = false;
+  stopFollowingThread();
+  hooks.followedThreadId = 0;
   removeEventHook(hooks.foregroundHook);
   hooks.foregroundHookSet = false;
   // Only undo our own CoInitialize: the exit sequence can get here twice.

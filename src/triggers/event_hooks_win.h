@@ -8,8 +8,9 @@
 HWINEVENTHOOK installEventHook(DWORD event, WINEVENTPROC callback, DWORD threadId, DWORD processId);
 bool removeEventHook(HWINEVENTHOOK& hook);
 
+// Installs the missing hooks, and the location and destroy hooks anew for a
+// window of another thread than the one they follow.
 void startTracking(HWND window);
-bool trackingComplete();  // all three hooks are installed
 void endScalingMode();
 void removeForegroundHook();
 void ensureForegroundHook();

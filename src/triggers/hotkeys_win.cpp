@@ -1,5 +1,6 @@
 #include "triggers/hotkeys_win.h"
 
+#include "app/app_state_win.h"
 #include "engine/scaling_win.h"
 #include "triggers/delayed_scaling_win.h"
 #include "triggers/keyboard_rules.h"
@@ -34,13 +35,20 @@ void carryOut(ShortcutAction action) {
 }
 
 // Reacts to releases, while the registered hotkeys react to presses; no key
-// is ever swallowed.
+// is ever swallowed. It only decides: Windows silently removes a low-level
+// hook that keeps it waiting, and scaling waits for the game, so the action
+// is posted to the main window, whose procedure carries it out (also inside
+// a modal loop, which would drop a thread message).
 LRESULT CALLBACK keyboardHookProc(int code, WPARAM message, LPARAM data) {
   if (code == HC_ACTION && (message == WM_KEYUP || message == WM_SYSKEYUP)) {
     const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
     // GetKeyState rather than LLKHF_ALTDOWN, which not every system sets.
     const KeyRelease key{event->vkCode, isDown(VK_MENU), isDown(VK_CONTROL), isDown(VK_DELETE)};
-    carryOut(keyReleaseAction(key, shortcuts.scaleHotkeyFailed, shortcuts.delayedHotkeyFailed));
+    const ShortcutAction action =
+        keyReleaseAction(key, shortcuts.scaleHotkeyFailed, shortcuts.delayedHotkeyFailed);
+    if (action != ShortcutAction::None) {
+      PostMessageW(mainWindow, keyboardShortcutMessage, static_cast<WPARAM>(action), 0);
+    }
   }
   return CallNextHookEx(nullptr, code, message, data);
 }
@@ -71,6 +79,9 @@ bool removeKeyboardHook() {
 bool hotkeysEnabled() { return shortcuts.hotkeysEnabled; }
 
 void onHotkey(WPARAM hotkeyId) { carryOut(hotkeyAction(static_cast<int>(hotkeyId))); }
+
+// A value that names no action, posted by someone else, does nothing.
+void onKeyboardShortcut(WPARAM action) { carryOut(static_cast<ShortcutAction>(action)); }
 
 void scaleAction() {
   if (isScaled()) {

@@ -12,5 +12,9 @@ bool hotkeysEnabled();  // false with the option that turns them off
 
 void onHotkey(WPARAM hotkeyId);
 
+// Posted by the keyboard hook to the main window with the ShortcutAction.
+constexpr UINT keyboardShortcutMessage = WM_APP + 1;
+void onKeyboardShortcut(WPARAM action);
+
 void scaleAction();
 void delayedAction();

@@ -4,6 +4,7 @@
 #include "app/elevation_win.h"
 #include "app/exit_sequence_win.h"
 #include "triggers/delayed_scaling_win.h"
+#include "engine/scaling_win.h"
 #include "triggers/event_hooks_win.h"
 #include "ui/how_to_use_dialog_win.h"
 #include "ui/program_folder.h"
@@ -19,11 +20,11 @@ std::wstring programFolder() { return folderOfPath(modulePath); }
 
 // Reaching the tray icon already took the magnification off (the taskbar came
 // to the front); ending scaling mode keeps the game from being scaled again
-// when it returns to the front. The menu itself never starts a scaling.
+// when it returns to the front, and should the game still be scaled, it is
+// given back too. The menu itself never starts a scaling.
 void scaleCommand() {
   if (scalingModeOn()) {
-    endScalingMode();
-    refreshScaleItem();
+    stopScaling();
   } else {
     showHowToUseDialog();
   }

@@ -79,7 +79,7 @@ class ListedGame : public AutoListTest, public testing::WithParamInterface<Liste
 TEST_P(ListedGame, IsScaledWhenItsWindowIsShown) {
   const std::wstring gamePath = gameCopyIn(GetParam().gameFolder);
   ASSERT_NO_FATAL_FAILURE(startProgramWithList(GetParam().file(gamePath)));
-  EXPECT_EQ(readHookRequests(pixelfold), std::vector<HookRequest>{showHookRequest});
+  EXPECT_EQ(readProgramRequests(pixelfold).eventHooks, std::vector<EventHookRequest>{showHookRequest});
 
   ASSERT_NO_FATAL_FAILURE(startGame(gameFrom(gamePath)));
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, movedToFit.expected));
@@ -169,7 +169,7 @@ TEST_F(AutoListTest, FileInTheProgramsFolderIsNotRead) {
 TEST_F(AutoListTest, Utf16FileMatchesNothingAndCrashesNothing) {
   const std::wstring gamePath = gameCopyIn(L"Quest");
   ASSERT_NO_FATAL_FAILURE(startProgramWithList(utf16WithByteOrderMark(gamePath + L"\r\n")));
-  EXPECT_EQ(readHookRequests(pixelfold), std::vector<HookRequest>{showHookRequest});
+  EXPECT_EQ(readProgramRequests(pixelfold).eventHooks, std::vector<EventHookRequest>{showHookRequest});
   ASSERT_NO_FATAL_FAILURE(startGame(gameFrom(gamePath)));
   EXPECT_TRUE(holdsThroughout(
       [&] { return isRunning(pixelfold) && readMagCalls(pixelfold.magnificationLog).empty(); },
@@ -198,7 +198,7 @@ TEST_P(EmptyList, InstallsNoShowHook) {
   ASSERT_NO_FATAL_FAILURE(startProgramIn(folder, L""));
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
-  const std::vector<HookRequest> requests = readHookRequests(pixelfold);
+  const std::vector<EventHookRequest> requests = readProgramRequests(pixelfold).eventHooks;
   EXPECT_FALSE(requests.empty()) << "the scaling's hooks were not recorded";
   EXPECT_EQ(showHookRequestCount(requests), 0u);
 }

@@ -10,32 +10,10 @@
 
 #include "utf8_text.h"
 
-void PrintTo(const HookRequest& request, std::ostream* out) {
-  *out << std::hex << "{event 0x" << request.eventMin << " to 0x" << request.eventMax << std::dec
-       << ", process " << request.processId << ", thread " << request.threadId << ", flags "
-       << request.flags << "}";
-}
-
-std::vector<HookRequest> readHookRequests(const StartedProcess& process) {
-  std::ifstream in(std::filesystem::path(process.hookLog), std::ios::binary);
-  std::vector<HookRequest> requests;
-  for (std::string line; std::getline(in, line);) {
-    HookRequest request;
-    char rest = 0;
-    if (std::sscanf(line.c_str(), "%lx %lx %lu %lu %lu %c", &request.eventMin, &request.eventMax,
-                    &request.processId, &request.threadId, &request.flags, &rest) == 5) {
-      requests.push_back(request);
-    } else {
-      ADD_FAILURE() << "Unreadable hook record line: " << line;
-    }
-  }
-  return requests;
-}
-
-size_t showHookRequestCount(const std::vector<HookRequest>& requests) {
+size_t showHookRequestCount(const std::vector<EventHookRequest>& requests) {
   return static_cast<size_t>(std::count_if(
       requests.begin(), requests.end(),
-      [](const HookRequest& request) { return request.eventMin == EVENT_OBJECT_SHOW; }));
+      [](const EventHookRequest& request) { return request.event == EVENT_OBJECT_SHOW; }));
 }
 
 std::wstring copyInto(const std::wstring& file, const std::wstring& folder) {

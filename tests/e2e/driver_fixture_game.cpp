@@ -19,6 +19,11 @@ std::wstring fixtureArguments(const FixtureGameOptions& options) {
   if (options.childAfterMs > 0) {
     arguments += L" --child-after " + std::to_wstring(options.childAfterMs);
   }
+  if (options.refuseMoves) arguments += L" --refuse-moves";
+  if (options.slowMovesMs > 0) {
+    arguments += L" --slow-moves " + std::to_wstring(options.slowMovesMs);
+  }
+  if (options.vanishWhenMoved) arguments += L" --vanish-when-moved";
   return arguments;
 }
 

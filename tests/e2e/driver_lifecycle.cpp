@@ -50,6 +50,9 @@ void LifecycleTest::startGame(const FixtureGameOptions& options) {
 void LifecycleTest::scaleWithHotkey(const ExpectedScaling& expected) {
   pressScaleHotkeySettled();
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, expected));
+  // The scaling ends with the game brought to the front, after the bands took it.
+  ASSERT_TRUE(
+      waitFor([&] { return GetForegroundWindow() == game.window; }, std::chrono::seconds(2)));
 }
 
 size_t LifecycleTest::callCount() const { return readMagCalls(pixelfold.magnificationLog).size(); }

@@ -50,7 +50,7 @@ class LifecycleTest : public E2eTest {
  protected:
   // Starts the game, which takes the foreground, and notes its window's top-left corner.
   void startGame(const FixtureGameOptions& options);
-  // Alt+F11 over the game, then waits until it is scaled as expected.
+  // Alt+F11 over the game, then waits until it is scaled as expected and in front again.
   void scaleWithHotkey(const ExpectedScaling& expected);
   size_t callCount() const;
 

@@ -12,7 +12,7 @@ StartedProcess::StartedProcess(StartedProcess&& other) noexcept
       id(other.id),
       workingDirectory(std::move(other.workingDirectory)),
       magnificationLog(std::move(other.magnificationLog)),
-      hookLog(std::move(other.hookLog)) {}
+      requestLog(std::move(other.requestLog)) {}
 
 StartedProcess& StartedProcess::operator=(StartedProcess&& other) noexcept {
   if (this != &other) {
@@ -21,7 +21,7 @@ StartedProcess& StartedProcess::operator=(StartedProcess&& other) noexcept {
     id = other.id;
     workingDirectory = std::move(other.workingDirectory);
     magnificationLog = std::move(other.magnificationLog);
-    hookLog = std::move(other.hookLog);
+    requestLog = std::move(other.requestLog);
   }
   return *this;
 }
@@ -89,13 +89,13 @@ StartedProcess startPixelfold(const std::wstring& options) {
 StartedProcess startPixelfoldIn(const std::wstring& folder, const std::wstring& options,
                                 const std::wstring& executable) {
   const std::wstring log = folder + L"\\magnification-calls.txt";
-  const std::wstring hookLog = folder + L"\\event-hooks.txt";
+  const std::wstring requests = folder + L"\\requests.txt";
   // Inherited by the child; the tests run one at a time.
   SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", log.c_str());
-  SetEnvironmentVariableW(L"PIXELFOLD_HOOK_LOG", hookLog.c_str());
+  SetEnvironmentVariableW(L"PIXELFOLD_REQUEST_LOG", requests.c_str());
   StartedProcess process = startProcess(executable, options, folder);
   process.magnificationLog = log;
-  process.hookLog = hookLog;
+  process.requestLog = requests;
   return process;
 }
 

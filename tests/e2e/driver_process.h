@@ -12,7 +12,7 @@ struct StartedProcess {
   DWORD id = 0;
   std::wstring workingDirectory;
   std::wstring magnificationLog;  // PIXELFOLD_MAG_LOG of the process, if the driver set one
-  std::wstring hookLog;           // PIXELFOLD_HOOK_LOG of the process, if the driver set one
+  std::wstring requestLog;        // PIXELFOLD_REQUEST_LOG, likewise (driver_requests.h)
 
   StartedProcess() = default;
   StartedProcess(StartedProcess&& other) noexcept;
@@ -31,7 +31,7 @@ std::wstring builtStandinPath();
 std::wstring freshWorkingDirectory();
 
 // Starts the program in a fresh working directory with its magnification record and its
-// record of hook requests there.
+// record of requests there.
 // The handle is null when the process could not be started.
 StartedProcess startPixelfold(const std::wstring& options);
 // The same in a folder of the caller's, also with a copy of the program.

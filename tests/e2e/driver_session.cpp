@@ -15,16 +15,10 @@ std::wstring setAsidePath() { return installedStandinPath() + L".set-aside"; }
 class StandinEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    // The suite measures and captures in physical pixels.
-    SetProcessDPIAware();
-    restoreDesktop();
-    ASSERT_TRUE(CopyFileW(builtStandinPath().c_str(), installedStandinPath().c_str(), FALSE))
-        << "cannot install the magnification stand-in, error " << GetLastError();
+    ASSERT_TRUE(prepareDesktop()) << "cannot install the magnification stand-in, error "
+                                  << GetLastError();
   }
-  void TearDown() override {
-    restoreDesktop();
-    DeleteFileW(installedStandinPath().c_str());
-  }
+  void TearDown() override { leaveDesktop(); }
 };
 
 [[maybe_unused]] ::testing::Environment* const standinEnvironment =
@@ -51,6 +45,18 @@ ScopedStandinRemoval::~ScopedStandinRemoval() {
       << "cannot put the magnification stand-in back, error " << GetLastError();
 }
 
+bool prepareDesktop() {
+  // Measured and captured in physical pixels.
+  SetProcessDPIAware();
+  restoreDesktop();
+  return CopyFileW(builtStandinPath().c_str(), installedStandinPath().c_str(), FALSE) != FALSE;
+}
+
+void leaveDesktop() {
+  restoreDesktop();
+  DeleteFileW(installedStandinPath().c_str());
+}
+
 void restoreDesktop() {
   releaseHeldKeys();
   terminateTestProcesses();
@@ -61,13 +67,23 @@ void restoreDesktop() {
 
 void E2eTest::TearDown() { restoreDesktop(); }
 
+StartedProcess startPixelfoldPastFirstRun(const std::wstring& options) {
+  return startPixelfoldPastFirstRunIn(freshWorkingDirectory(), options);
+}
+
+StartedProcess startPixelfoldPastFirstRunIn(const std::wstring& folder,
+                                            const std::wstring& options,
+                                            const std::wstring& executable) {
+  std::ofstream(std::filesystem::path(folder + L"\\settings"));
+  return startPixelfoldIn(folder, options, executable);
+}
+
 void E2eTest::startProgram(const std::wstring& options) {
   startProgramIn(freshWorkingDirectory(), options);
 }
 
 void E2eTest::startProgramIn(const std::wstring& folder, const std::wstring& options,
                              const std::wstring& executable) {
-  std::ofstream(std::filesystem::path(folder + L"\\settings"));
-  pixelfold = startPixelfoldIn(folder, options, executable);
+  pixelfold = startPixelfoldPastFirstRunIn(folder, options, executable);
   ASSERT_TRUE(waitUntilIdle(pixelfold)) << "pixelfold.exe did not start";
 }

@@ -25,16 +25,27 @@ struct ScopedStandinRemoval {
 // free, the taskbar shown, no key held.
 void restoreDesktop();
 
+// Before the first case and after the last (the suite does it; other test tools call them):
+// the desktop restored and the stand-in installed (false when it cannot be), then the desktop
+// restored and the stand-in removed.
+bool prepareDesktop();
+void leaveDesktop();
+
+// pixelfold.exe started with its first run behind it (a first start greets the user with a
+// dialog, which would take the foreground from a game): in a fresh folder, or in one the case
+// has prepared, also with a copy of the program.
+StartedProcess startPixelfoldPastFirstRun(const std::wstring& options);
+StartedProcess startPixelfoldPastFirstRunIn(const std::wstring& folder,
+                                            const std::wstring& options,
+                                            const std::wstring& executable = pixelfoldPath());
+
 // Base of the end-to-end cases: every case ends with restoreDesktop().
 class E2eTest : public ::testing::Test {
  protected:
   void TearDown() override;
 
-  // Starts pixelfold.exe in a fresh folder with its first run behind it (a first start greets
-  // the user with a dialog, which would take the foreground from a game) and waits until it
-  // idles in its loop.
+  // startPixelfoldPastFirstRun(In), then waits until it idles in its loop.
   void startProgram(const std::wstring& options);
-  // The same in a folder the case has prepared, also with a copy of the program.
   void startProgramIn(const std::wstring& folder, const std::wstring& options,
                       const std::wstring& executable = pixelfoldPath());
 

@@ -3,10 +3,13 @@
 #include <future>
 #include <utility>
 
+#include "foreground_announcer.h"
+
 namespace {
 
 // One window per thread: its procedure reads the options of the window on its own thread.
 thread_local const TestWindowOptions* currentOptions = nullptr;
+thread_local ForegroundAnnouncer foreground;
 
 void confineCursorToClient(HWND window) {
   RECT client = {};
@@ -17,11 +20,17 @@ void confineCursorToClient(HWND window) {
 
 LRESULT CALLBACK testWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_CREATE:
+      startForegroundWatch(window);
+      break;
+    case WM_TIMER:
+      if (wParam == foregroundWatchTimer) watchForeground(foreground, window);
+      return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE) {
-        if (currentOptions->confinesCursorWhenActive) confineCursorToClient(window);
-        NotifyWinEvent(EVENT_SYSTEM_FOREGROUND, window, OBJID_WINDOW, CHILDID_SELF);
+      if (LOWORD(wParam) != WA_INACTIVE && currentOptions->confinesCursorWhenActive) {
+        confineCursorToClient(window);
       }
+      onActivation(foreground, window, wParam);
       break;
     case WM_DESTROY:
       PostQuitMessage(0);

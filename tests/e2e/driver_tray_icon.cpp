@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <chrono>
+
 #include "driver_capture.h"
 #include "driver_pixels.h"
+#include "driver_wait.h"
 #include "driver_windows.h"
 
 namespace {
@@ -46,5 +49,8 @@ IconColour trayIconColour() {
 }
 
 void bringTaskbarToFront() {
-  NotifyWinEvent(EVENT_SYSTEM_FOREGROUND, findTaskbar(), OBJID_WINDOW, CHILDID_SELF);
+  const HWND taskbar = findTaskbar();
+  SetForegroundWindow(taskbar);
+  waitFor([&] { return GetForegroundWindow() == taskbar; }, std::chrono::seconds(5));
+  NotifyWinEvent(EVENT_SYSTEM_FOREGROUND, taskbar, OBJID_WINDOW, CHILDID_SELF);
 }

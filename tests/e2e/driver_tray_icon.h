@@ -15,5 +15,5 @@ IconColour trayIconColour();
 
 // What a user reaching for the notification area brings about: the taskbar comes to the
 // front. Wine does not report that foreground change, so the driver announces it as Windows
-// does.
+// does, once the taskbar is in front.
 void bringTaskbarToFront();

@@ -33,6 +33,10 @@ struct MagRecord {
 // gives an empty record.
 MagRecord readMagRecord(const std::wstring& path);
 
+// The complete lines of a record file written line by line, as the stand-in writes its
+// records; none when there is no file yet.
+std::vector<std::string> completeLines(const std::wstring& path);
+
 // The last MagSetFullscreenTransform of the calls, if any.
 std::optional<MagCall> lastTransform(const std::vector<MagCall>& calls);
 

@@ -5,5 +5,6 @@
 // events; Windows delivers both. The stand-in is loaded into the program under
 // test, so it widens the program's own hooks to all processes and threads
 // there. The program filters every event by window itself, so it then sees
-// what Windows would show it.
+// what Windows would show it. What it asked for is recorded (request_log.h),
+// so a test can check the request Windows would get.
 void widenEventHooksOfProgram();

@@ -2,9 +2,19 @@
 // picture of fixture_pattern.h and announces its own window events as Windows would (Wine 8
 // does not generate them).
 //   fixture_game.exe [--client WxH] [--at X,Y] [--title NAME] [--clip] [--child-after MS]
+//                    [--refuse-moves] [--slow-moves MS] [--vanish-when-moved]
 // --client and --at give the size and the screen position of the client area; --clip confines
 // the cursor to the client area once the window is shown, as some games do; --child-after
-// shows a child window in the client area that many milliseconds after the window itself.
+// shows a child window in the client area that many milliseconds after the window itself. The
+// others concern moves that someone else makes: --refuse-moves vetoes them in
+// WM_WINDOWPOSCHANGING, as some games do; --slow-moves keeps the mover waiting that long before
+// the move; --vanish-when-moved destroys the window once it has been moved.
+//
+// A test can post to the window:
+//   hangMessage (WM_APP + 2), wParam milliseconds: stops answering for that long, as a hung
+//     game does;
+//   moveYourselfMessage (WM_APP + 3), wParam x, lParam y (signed): moves its client area's
+//     top-left corner there, as a game that places its own window does.
 
 #include <windows.h>
 // shellapi.h needs windows.h first.
@@ -15,6 +25,7 @@
 #include <vector>
 
 #include "fixture_pattern.h"
+#include "foreground_announcer.h"
 #include "top_down_bitmap.h"
 
 namespace {
@@ -27,6 +38,9 @@ struct FixtureOptions {
   std::wstring title = L"Fixture game";
   bool clip = false;
   int childAfterMs = 0;  // 0: no child window
+  bool refuseMoves = false;
+  int slowMovesMs = 0;
+  bool vanishWhenMoved = false;
 };
 
 struct FixtureWindow {
@@ -34,12 +48,16 @@ struct FixtureWindow {
   HBITMAP picture = nullptr;
   SIZE pictureSize = {};
   RECT lastWindowRect = {};
+  bool movingItself = false;
+  ForegroundAnnouncer foreground;
 };
 
 FixtureWindow fixture;
 
 constexpr UINT shownMessage = WM_APP + 1;
 constexpr UINT_PTR childTimer = 1;
+constexpr UINT hangMessage = WM_APP + 2;
+constexpr UINT moveYourselfMessage = WM_APP + 3;
 constexpr DWORD eventGrace = 300;  // ms alive after WM_DESTROY so the destroy event is delivered
 
 bool parseOptions(FixtureOptions& options) {
@@ -52,6 +70,13 @@ bool parseOptions(FixtureOptions& options) {
     const wchar_t* value = i + 1 < count ? arguments[i + 1] : nullptr;
     if (name == L"--clip") {
       options.clip = true;
+    } else if (name == L"--refuse-moves") {
+      options.refuseMoves = true;
+    } else if (name == L"--vanish-when-moved") {
+      options.vanishWhenMoved = true;
+    } else if (name == L"--slow-moves" && value != nullptr) {
+      valid = std::swscanf(value, L"%d", &options.slowMovesMs) == 1 && options.slowMovesMs > 0;
+      ++i;
     } else if (name == L"--client" && value != nullptr) {
       valid = std::swscanf(value, L"%dx%d", &options.clientWidth, &options.clientHeight) == 2 &&
               options.clientWidth > 0 && options.clientHeight > 0;
@@ -125,10 +150,36 @@ void showChildWindow(HWND parent) {
   announce(EVENT_OBJECT_SHOW, child);
 }
 
+void moveClientTo(HWND window, int left, int top) {
+  RECT frame;
+  GetWindowRect(window, &frame);
+  POINT client = {0, 0};
+  ClientToScreen(window, &client);
+  fixture.movingItself = true;
+  SetWindowPos(window, nullptr, frame.left + left - client.x, frame.top + top - client.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  fixture.movingItself = false;
+}
+
+// A move that someone else makes, before it is carried out.
+void meetForeignMove(WINDOWPOS& position) {
+  if ((position.flags & SWP_NOMOVE) != 0 || fixture.movingItself) return;
+  if (fixture.options.slowMovesMs > 0) Sleep(static_cast<DWORD>(fixture.options.slowMovesMs));
+  if (fixture.options.refuseMoves) position.flags |= SWP_NOMOVE;
+}
+
 LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
       GetWindowRect(window, &fixture.lastWindowRect);
+      startForegroundWatch(window);
+      return 0;
+    case WM_TIMER:
+      if (wParam == foregroundWatchTimer) watchForeground(fixture.foreground, window);
+      if (wParam == childTimer) {
+        KillTimer(window, childTimer);
+        showChildWindow(window);
+      }
       return 0;
     case WM_PAINT:
       paint(window);
@@ -146,11 +197,9 @@ LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         }
       }
       return 0;
-    case WM_TIMER:
-      if (wParam != childTimer) break;
-      KillTimer(window, childTimer);
-      showChildWindow(window);
-      return 0;
+    case WM_WINDOWPOSCHANGING:
+      meetForeignMove(*reinterpret_cast<WINDOWPOS*>(lParam));
+      break;
     case WM_WINDOWPOSCHANGED: {
       // Windows reports a location change only when the rectangle changed, not for z-order.
       RECT rect;
@@ -158,11 +207,18 @@ LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
       if (!EqualRect(&rect, &fixture.lastWindowRect)) {
         fixture.lastWindowRect = rect;
         announce(EVENT_OBJECT_LOCATIONCHANGE, window);
+        if (fixture.options.vanishWhenMoved && !fixture.movingItself) DestroyWindow(window);
       }
       break;
     }
+    case hangMessage:
+      Sleep(static_cast<DWORD>(wParam));
+      return 0;
+    case moveYourselfMessage:
+      moveClientTo(window, static_cast<int>(wParam), static_cast<int>(lParam));
+      return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) != WA_INACTIVE) announce(EVENT_SYSTEM_FOREGROUND, window);
+      onActivation(fixture.foreground, window, wParam);
       break;
     case WM_DESTROY:
       announce(EVENT_OBJECT_DESTROY, window);

@@ -11,8 +11,10 @@
 // with %.9g, enough to give the float back exactly.
 //
 // Loaded into the program under test, it also makes up for a gap of Wine in window-event
-// hooks (event_hook_shim.h), and records what the program asks the shell to open
-// (shell_recorder.h) and what its open menu shows (menu_recorder.h).
+// hooks (event_hook_shim.h), and records what Wine does not let another process see: the
+// requests the program makes of the window manager (request_log.h), what it asks the shell to
+// open (shell_recorder.h), what its open menu shows (menu_recorder.h), and its start and end
+// (process_record.h).
 
 #include <windows.h>
 
@@ -20,11 +22,13 @@
 #include <string>
 
 #include "event_hook_shim.h"
+#include "import_redirect.h"
 #include "library_search_probe.h"
 #include "menu_recorder.h"
 #include "process_record.h"
 #include "qpc_microseconds.h"
 #include "record_file.h"
+#include "request_log.h"
 #include "shell_recorder.h"
 
 namespace {
@@ -46,12 +50,16 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     dllInstance = instance;
     widenEventHooksOfProgram();
+    recordKeyboardHookAndClipsOfProgram();
     recordShellCallsOfProgram();
     startMenuRecorder();
     recordStart();
     probeLibrarySearch();
+  } else if (reason == DLL_PROCESS_DETACH) {
+    undoImportRedirects();
+    // Told only when the process ran to its end, not when it was terminated.
+    if (reserved != nullptr) recordOrderlyEnd();
   }
-  if (reason == DLL_PROCESS_DETACH && reserved != nullptr) recordOrderlyEnd();
   return TRUE;
 }
 

@@ -7,17 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "import_slots.h"
+#include "import_redirect.h"
 #include "record_file.h"
 #include "utf8_text.h"
 
 namespace {
 
-using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-using NotifyIconFunction = BOOL(WINAPI*)(DWORD, PNOTIFYICONDATAW);
 
-ShellExecuteFunction realShellExecute = nullptr;
-NotifyIconFunction realNotifyIcon = nullptr;
 
 // ShellExecuteW reports success with a value above 32.
 const auto shellSuccess = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
@@ -40,7 +36,7 @@ HINSTANCE WINAPI recordedShellExecute(HWND window, LPCWSTR verb, LPCWSTR file, L
          utf8Of(parameters) + "\t" + utf8Of(directory) + "\t" +
          hex(static_cast<unsigned long long>(showCommand)));
   if (verb != nullptr && lstrcmpiW(verb, L"runas") == 0) {
-    return realShellExecute(window, verb, file, parameters, directory, showCommand);
+    return ShellExecuteW(window, verb, file, parameters, directory, showCommand);
   }
   return shellSuccess;
 }
@@ -51,23 +47,12 @@ BOOL WINAPI recordedNotifyIcon(DWORD message, PNOTIFYICONDATAW data) {
            hex(data->hWnd) + "\t" + hex(data->uID) + "\t" + hex(data->uFlags) + "\t" +
            hex(data->uCallbackMessage) + "\t" + utf8Of(data->szTip));
   }
-  return realNotifyIcon(message, data);
-}
-
-template <typename Function>
-void takeOver(HMODULE shell32, const char* name, Function& real, Function replacement) {
-  const FARPROC original = GetProcAddress(shell32, name);
-  if (!original) return;
-  real = reinterpret_cast<Function>(reinterpret_cast<void*>(original));
-  redirectImports(GetModuleHandleW(nullptr), original,
-                  reinterpret_cast<FARPROC>(reinterpret_cast<void*>(replacement)));
+  return Shell_NotifyIconW(message, data);
 }
 
 }  // namespace
 
 void recordShellCallsOfProgram() {
-  const HMODULE shell32 = GetModuleHandleW(L"shell32.dll");
-  if (!shell32) return;
-  takeOver(shell32, "ShellExecuteW", realShellExecute, &recordedShellExecute);
-  takeOver(shell32, "Shell_NotifyIconW", realNotifyIcon, &recordedNotifyIcon);
+  redirectImport(L"shell32.dll", "ShellExecuteW", asFarProc(recordedShellExecute));
+  redirectImport(L"shell32.dll", "Shell_NotifyIconW", asFarProc(recordedNotifyIcon));
 }

@@ -1,5 +1,14 @@
-#include "import_slots.h"
+#include "import_redirect.h"
 
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The original and the replacement of every redirected function.
+std::vector<std::pair<FARPROC, FARPROC>> redirects;
+
+// Replaces every import slot of the executable that holds the given address.
 void redirectImports(HMODULE executable, FARPROC original, FARPROC replacement) {
   auto* base = reinterpret_cast<BYTE*>(executable);
   const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
@@ -18,4 +27,22 @@ void redirectImports(HMODULE executable, FARPROC original, FARPROC replacement) 
       VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, protection, &protection);
     }
   }
+}
+
+}  // namespace
+
+void redirectImport(const wchar_t* library, const char* function, FARPROC replacement) {
+  const HMODULE module = GetModuleHandleW(library);
+  if (!module) return;
+  const FARPROC original = GetProcAddress(module, function);
+  if (!original) return;
+  redirectImports(GetModuleHandleW(nullptr), original, replacement);
+  redirects.emplace_back(original, replacement);
+}
+
+void undoImportRedirects() {
+  for (const auto& [original, replacement] : redirects) {
+    redirectImports(GetModuleHandleW(nullptr), replacement, original);
+  }
+  redirects.clear();
 }

@@ -1,0 +1,82 @@
+#include "driver_requests.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "magnification_record.h"
+
+namespace {
+
+bool readEventHook(std::istringstream& in, ProgramRequests& requests) {
+  EventHookRequest request;
+  unsigned long values[5] = {};
+  if (!(in >> values[0] >> values[1] >> values[2] >> values[3] >> values[4])) return false;
+  request.event = static_cast<DWORD>(values[0]);
+  request.lastEvent = static_cast<DWORD>(values[1]);
+  request.processId = static_cast<DWORD>(values[2]);
+  request.threadId = static_cast<DWORD>(values[3]);
+  request.flags = static_cast<DWORD>(values[4]);
+  requests.eventHooks.push_back(request);
+  return true;
+}
+
+bool readClip(std::istringstream& in, std::int64_t microseconds, ProgramRequests& requests) {
+  ClipRequest request{microseconds, std::nullopt};
+  std::string first;
+  if (!(in >> first)) return false;
+  if (first != "free") {
+    Rect clip;
+    std::istringstream left(first);
+    if (!(left >> clip.left) || !(in >> clip.top >> clip.right >> clip.bottom)) return false;
+    request.clip = clip;
+  }
+  requests.clips.push_back(request);
+  return true;
+}
+
+bool readLine(const std::string& line, DWORD program, ProgramRequests& requests) {
+  std::istringstream in(line);
+  std::int64_t microseconds = 0;
+  unsigned long processId = 0;
+  std::string name;
+  if (!(in >> microseconds >> processId >> name)) return false;
+  if (processId != program) return true;
+  bool read = false;
+  if (name == "SetWinEventHook") {
+    read = readEventHook(in, requests);
+  } else if (name == "KeyboardHookReturned") {
+    KeyboardHookCall call{0, microseconds};
+    read = static_cast<bool>(in >> call.called);
+    if (read) requests.keyboardHookCalls.push_back(call);
+  } else if (name == "ClipCursor") {
+    read = readClip(in, microseconds, requests);
+  }
+  std::string rest;
+  return read && !(in >> rest);
+}
+
+}  // namespace
+
+void PrintTo(const EventHookRequest& request, std::ostream* out) {
+  *out << std::hex << "{event 0x" << request.event << " to 0x" << request.lastEvent << std::dec
+       << ", process " << request.processId << ", thread " << request.threadId << ", flags "
+       << request.flags << "}";
+}
+
+ProgramRequests readProgramRequests(const StartedProcess& pixelfold) {
+  ProgramRequests requests;
+  for (const std::string& line : completeLines(pixelfold.requestLog)) {
+    if (!readLine(line, pixelfold.id, requests))
+      ADD_FAILURE() << "Unreadable request record line: " << line;
+  }
+  return requests;
+}
+
+std::optional<EventHookRequest> lastEventHookRequest(const ProgramRequests& requests, DWORD event) {
+  for (auto request = requests.eventHooks.rbegin(); request != requests.eventHooks.rend();
+       ++request) {
+    if (request->event == event) return *request;
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/geometry_types.h"
+#include "driver_process.h"
+
+// The stand-in's record of what the program asked of the window manager (request_log.h in
+// tests/support): the window-event hooks it asked for, each return of its low-level keyboard
+// hook, and its cursor clips.
+
+struct EventHookRequest {
+  DWORD event = 0;     // the lower bound; the program asks for one event per hook
+  DWORD lastEvent = 0;  // the upper bound
+  DWORD processId = 0;
+  DWORD threadId = 0;
+  DWORD flags = 0;
+  friend bool operator==(const EventHookRequest&, const EventHookRequest&) = default;
+};
+
+void PrintTo(const EventHookRequest& request, std::ostream* out);
+
+struct KeyboardHookCall {
+  std::int64_t called = 0;  // microseconds, on the clock of the magnification record
+  std::int64_t returned = 0;
+};
+
+struct ClipRequest {
+  std::int64_t microseconds = 0;
+  std::optional<Rect> clip;  // none: ClipCursor(NULL), the cursor freed
+};
+
+struct ProgramRequests {
+  std::vector<EventHookRequest> eventHooks;  // in the order they were asked for
+  std::vector<KeyboardHookCall> keyboardHookCalls;
+  std::vector<ClipRequest> clips;
+};
+
+// The requests of the program's process in its record (a test that loads the stand-in into
+// itself records its own beside them); a line that does not parse fails the current test.
+ProgramRequests readProgramRequests(const StartedProcess& pixelfold);
+
+// The last request for a hook of that event, if any.
+std::optional<EventHookRequest> lastEventHookRequest(const ProgramRequests& requests, DWORD event);

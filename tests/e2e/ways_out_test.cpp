@@ -1,0 +1,171 @@
+// Every way out gives the desktop back: the program closed, the session ended or the program
+// crashed while a game is scaled; an end when nothing is scaled changes nothing; a free cursor
+// is given back free.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "driver_faults.h"
+#include "driver_fixture_game.h"
+#include "driver_input.h"
+#include "driver_lifecycle.h"
+#include "driver_magnification.h"
+#include "driver_requests.h"
+#include "driver_scaling.h"
+#include "driver_test_window.h"
+#include "driver_windows.h"
+#include "worked_layouts.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+bool taskbarShown() { return IsWindowVisible(findTaskbar()) != FALSE; }
+
+class LeavingTest : public LifecycleTest {
+ protected:
+  // Scaled with the cursor confined to what is shown, so that each thing to give back is taken.
+  void scaleConfined(const WorkedLayout& layout) {
+    ASSERT_NO_FATAL_FAILURE(startProgram(std::wstring(layout.options) + L" -clipcursor"));
+    ASSERT_NO_FATAL_FAILURE(startGame(layout.game));
+    ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(layout.expected));
+    ASSERT_TRUE(waitFor([&] { return cursorClip() == layout.expected.region; }, 5s))
+        << testing::PrintToString(cursorClip());
+    ASSERT_EQ(taskbarShown(), !layout.hidesTaskbar);
+  }
+};
+
+struct WayOutCase {
+  const char* name;
+  WayOut way;
+};
+
+const WayOutCase wayOutCases[] = {
+    {"MainWindowClosed", WayOut::closeMainWindow},
+    {"BandClosed", WayOut::closeBand},
+    {"SessionEnded", WayOut::endSession},
+    {"ClosedByRestartManager", WayOut::restartManager},
+};
+
+class LeavingWhileScaled
+    : public LeavingTest,
+      public testing::WithParamInterface<std::tuple<WorkedLayout, WayOutCase>> {};
+
+TEST_P(LeavingWhileScaled, GivesTheDesktopBackFirst) {
+  const auto& [layout, wayOut] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(scaleConfined(layout));
+
+  ASSERT_TRUE(leaveProgram(pixelfold, wayOut.way));
+  EXPECT_EQ(waitForExit(pixelfold, 10s), 0u);
+  EXPECT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
+  EXPECT_EQ(cursorClip(), virtualScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, LeavingWhileScaled,
+    testing::Combine(testing::Values(movedToFit, overTaskbar), testing::ValuesIn(wayOutCases)),
+    [](const testing::TestParamInfo<std::tuple<WorkedLayout, WayOutCase>>& info) {
+      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
+
+// The program's own unhandled-exception filter is all that can act then; the game may stay
+// where the layout put it.
+TEST_F(LeavingTest, CrashWhileScaledShowsTheTaskbarAndFreesTheCursor) {
+  ASSERT_NO_FATAL_FAILURE(scaleConfined(overTaskbar));
+
+  ASSERT_TRUE(crashProgram(pixelfold));
+  EXPECT_TRUE(waitForExit(pixelfold, 10s).has_value());
+  EXPECT_TRUE(taskbarShown());
+  EXPECT_EQ(cursorClip(), virtualScreen());
+}
+
+class EndingNothing : public LifecycleTest {
+ protected:
+  // The game scaled, then suspended by a window of the test that comes to the front.
+  void suspendBehind(const TestWindowOptions& options) {
+    ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+    ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
+    ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
+    front = std::make_unique<TestWindow>(options);
+    ASSERT_NE(front->handle(), nullptr);
+    ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
+  }
+
+  void pressCtrlAltDelete() {
+    waitForInputToSettle();
+    holdKeys({VK_CONTROL, VK_MENU, VK_DELETE});
+    pressKey('A');
+    releaseHeldKeys();
+  }
+
+  std::unique_ptr<TestWindow> front;
+};
+
+const Rect frontClient{1500, 700, 1820, 940};
+
+// Wine frees a confinement at every change of the foreground, which may still follow the
+// suspension for a moment; what the program asks for is read from the record instead.
+TEST_F(EndingNothing, CtrlAltDeleteWhileSuspendedLeavesAnotherProgramsConfinement) {
+  ASSERT_NO_FATAL_FAILURE(suspendBehind({.client = frontClient, .confinesCursorWhenActive = true}));
+  const std::int64_t pressed = magnificationClock();
+
+  pressCtrlAltDelete();
+  // Scaling mode did end: the game in front again is not scaled.
+  const size_t calls = callCount();
+  SetForegroundWindow(game.window);
+  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, 1s));
+  for (const ClipRequest& request : readProgramRequests(pixelfold).clips) {
+    EXPECT_LT(request.microseconds, pressed)
+        << "the clip was set after the keys, to "
+        << (request.clip ? testing::PrintToString(*request.clip) : "free");
+  }
+}
+
+TEST_F(EndingNothing, DelayedScalingArmedWhileSuspendedSurvivesTheSwitchItWaitsFor) {
+  ASSERT_NO_FATAL_FAILURE(suspendBehind({.client = frontClient}));
+  waitForInputToSettle();
+  pressChord({VK_CONTROL, VK_MENU}, VK_F11);
+
+  // The window to be scaled comes to the front after the press, as the user brings it.
+  const FixtureGame other = startFixtureGame(otherWindow);
+  ASSERT_NE(other.window, nullptr);
+  EXPECT_TRUE(waitFor(
+      [&] { return bool(scaledAsExpected(pixelfold, other.window, otherWindowScaled)); }, 10s))
+      << describeScaling(pixelfold, other.window);
+}
+
+TEST_F(EndingNothing, EndedScalingLeavesTheLastGameAlone) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
+  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
+  pressScaleHotkeySettled();
+  ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
+
+  dragClientTo(game.window, {500, 400});
+  const Point dropped = topLeft(windowRect(game.window));
+  pressCtrlAltDelete();
+  EXPECT_TRUE(holdsThroughout([&] { return topLeft(windowRect(game.window)) == dropped; }, 1500ms))
+      << testing::PrintToString(windowRect(game.window));
+}
+
+// Confining it to the screen of that moment would keep it from a monitor added meanwhile.
+TEST_F(LeavingTest, FreeCursorIsFreedAtTheEnd) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
+  ASSERT_EQ(cursorClip(), virtualScreen());
+  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
+  pressScaleHotkeySettled();
+  ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
+
+  const ProgramRequests requests = readProgramRequests(pixelfold);
+  ASSERT_FALSE(requests.clips.empty());
+  const ClipRequest& last = requests.clips.back();
+  EXPECT_FALSE(last.clip.has_value()) << "confined to " << testing::PrintToString(*last.clip);
+}
+
+}  // namespace

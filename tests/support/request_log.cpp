@@ -1,0 +1,70 @@
+#include "request_log.h"
+
+#include <cstdio>
+#include <string>
+
+#include "import_redirect.h"
+#include "qpc_microseconds.h"
+#include "record_file.h"
+
+namespace {
+
+HOOKPROC programKeyboardHook = nullptr;
+
+void record(std::int64_t microseconds, const char* request) {
+  const std::wstring path = recordPathIfSet(L"PIXELFOLD_REQUEST_LOG");
+  if (path.empty()) return;
+  char line[200];
+  const int size =
+      std::snprintf(line, sizeof line, "%lld %lu %s\n", static_cast<long long>(microseconds),
+                    static_cast<unsigned long>(GetCurrentProcessId()), request);
+  appendToRecord(path, std::string(line, static_cast<size_t>(size)));
+}
+
+LRESULT CALLBACK recordedKeyboardHook(int code, WPARAM message, LPARAM data) {
+  const std::int64_t called = qpcMicroseconds();
+  const LRESULT result = programKeyboardHook(code, message, data);
+  char request[64];
+  std::snprintf(request, sizeof request, "KeyboardHookReturned %lld",
+                static_cast<long long>(called));
+  record(qpcMicroseconds(), request);
+  return result;
+}
+
+HHOOK WINAPI recordingHookInstaller(int kind, HOOKPROC procedure, HINSTANCE module,
+                                    DWORD threadId) {
+  if (kind == WH_KEYBOARD_LL) {
+    programKeyboardHook = procedure;
+    procedure = recordedKeyboardHook;
+  }
+  return SetWindowsHookExW(kind, procedure, module, threadId);
+}
+
+BOOL WINAPI recordedClipCursor(const RECT* clip) {
+  char request[96];
+  if (clip == nullptr) {
+    std::snprintf(request, sizeof request, "ClipCursor free");
+  } else {
+    std::snprintf(request, sizeof request, "ClipCursor %ld %ld %ld %ld", clip->left, clip->top,
+                  clip->right, clip->bottom);
+  }
+  record(qpcMicroseconds(), request);
+  return ClipCursor(clip);
+}
+
+}  // namespace
+
+void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWORD threadId,
+                            DWORD flags) {
+  char request[128];
+  std::snprintf(request, sizeof request, "SetWinEventHook %lu %lu %lu %lu %lu",
+                static_cast<unsigned long>(eventMin), static_cast<unsigned long>(eventMax),
+                static_cast<unsigned long>(processId), static_cast<unsigned long>(threadId),
+                static_cast<unsigned long>(flags));
+  record(qpcMicroseconds(), request);
+}
+
+void recordKeyboardHookAndClipsOfProgram() {
+  redirectImport(L"user32.dll", "SetWindowsHookExW", asFarProc(recordingHookInstaller));
+  redirectImport(L"user32.dll", "ClipCursor", asFarProc(recordedClipCursor));
+}

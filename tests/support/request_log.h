@@ -1,0 +1,18 @@
+#pragma once
+
+#include <windows.h>
+
+// What the program under test asks of the window manager that another process cannot see
+// under Wine, recorded by the stand-in, which is loaded into it. One line per request, appended
+// to the file named by PIXELFOLD_REQUEST_LOG (nothing is recorded without it):
+//   <microseconds> <process id> SetWinEventHook <event min> <event max> <process> <thread> <flags>
+//   <microseconds> <process id> KeyboardHookReturned <microseconds when it was called>
+//   <microseconds> <process id> ClipCursor free
+//   <microseconds> <process id> ClipCursor <left> <top> <right> <bottom>
+// Microseconds of QueryPerformanceCounter (qpc_microseconds.h), system-wide; ids and flags in
+// decimal. The recording only observes: every call goes on to the system unchanged.
+void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWORD threadId,
+                            DWORD flags);
+
+// Wraps the program's low-level keyboard hook and its cursor clips in recording calls.
+void recordKeyboardHookAndClipsOfProgram();
