@@ -4,6 +4,7 @@
 
 #include "triggers/event_hooks_win.h"
 #include "triggers/hotkeys_win.h"
+#include "ui/about_window_win.h"
 #include "ui/tray_icon_win.h"
 
 // The transform and the bands are left as they are: the process ends next.
@@ -11,6 +12,7 @@ void exitSequence() {
   unregisterHotkeys();
   removeKeyboardHook();
   removeTrayIcon();
+  removeAboutKeyboardHook();
   endScalingMode();
   PostQuitMessage(0);
 }

@@ -5,6 +5,7 @@
 #include "app/exit_sequence_win.h"
 #include "triggers/delayed_scaling_win.h"
 #include "triggers/event_hooks_win.h"
+#include "ui/about_window_win.h"
 #include "ui/how_to_use_dialog_win.h"
 #include "ui/program_folder.h"
 #include "ui/shell_open_win.h"
@@ -57,8 +58,8 @@ void onMenuCommand(WORD commandId) {
     case MenuCommand::RestartAsAdministrator:
       restartAsAdministrator();
       break;
-    // Not built yet: the About window.
     case MenuCommand::About:
+      showAboutWindow();
       break;
   }
 }
