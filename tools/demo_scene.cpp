@@ -83,6 +83,13 @@ Rect unionOf(const Rect& a, const Rect& b) {
           std::max(a.bottom, b.bottom)};
 }
 
+// The window with a little of the desktop around it.
+bool saveWindowPicture(HWND window, const std::wstring& path) {
+  const Image screen = settledScreen();
+  const Rect whole{0, 0, screen.width, screen.height};
+  return saveBmp(cropped(screen, grown(windowRect(window), 24, whole)), path);
+}
+
 // A click on the tray icon opens the menu.
 bool openTrayMenu(const StartedProcess& pixelfold) {
   Rect icon;
@@ -137,9 +144,7 @@ bool saveHowToUse(const StartedProcess& pixelfold, const std::wstring& path) {
   pressKey(VK_RETURN);
   const HWND dialog = waitForWindow(pixelfold, L"#32770", true, 5s);
   if (dialog == nullptr) return false;
-  const Image screen = settledScreen();
-  const bool saved = saveBmp(
-      cropped(screen, grown(windowRect(dialog), 24, {0, 0, screen.width, screen.height})), path);
+  const bool saved = saveWindowPicture(dialog, path);
   SetForegroundWindow(dialog);
   pressChordSettled({VK_MENU}, VK_F4);
   return saved;
@@ -153,9 +158,7 @@ bool saveAbout(const StartedProcess& pixelfold, const std::wstring& path) {
   pressKey(VK_RETURN);
   const HWND about = waitForWindow(pixelfold, L"Pixelfold", true, 5s);
   if (about == nullptr) return false;
-  const Image screen = settledScreen();
-  return saveBmp(
-      cropped(screen, grown(windowRect(about), 24, {0, 0, screen.width, screen.height})), path);
+  return saveWindowPicture(about, path);
 }
 
 bool saveTrayPictures(const std::wstring& folder) {

@@ -35,7 +35,8 @@ AboutLayout layOutAbout(double scale, const AboutLineSizes& lines,
   const int textWidth = clientWidth - 2 * m10;
 
   AboutLayout layout;
-  layout.name = placed(m10, m10, lines.name.width, wrappedHeight(AboutText::name, lines.name.width));
+  layout.name =
+      placed(m10, m10, lines.name.width, wrappedHeight(AboutText::name, lines.name.width));
   // The paragraphs stack under the name, one gap apart.
   int y = layout.name.bottom;
   const auto stack = [&](AboutText text, int width) {

@@ -13,8 +13,8 @@ bool effectiveMonitorDpi(HWND window, unsigned& dpi) {
   const auto getDpiForMonitor =
       entryPoint<GetDpiForMonitorCall>(loadLibraryByName("Shcore"), "GetDpiForMonitor");
   if (getDpiForMonitor == nullptr) return false;
-  const HMONITOR monitor =
-      MonitorFromWindow(window, window != nullptr ? MONITOR_DEFAULTTONEAREST : MONITOR_DEFAULTTOPRIMARY);
+  const HMONITOR monitor = MonitorFromWindow(
+      window, window != nullptr ? MONITOR_DEFAULTTONEAREST : MONITOR_DEFAULTTOPRIMARY);
   UINT dpiX = 0;
   UINT dpiY = 0;
   if (FAILED(getDpiForMonitor(monitor, effectiveDpi, &dpiX, &dpiY)) || dpiX == 0) return false;

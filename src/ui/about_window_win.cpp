@@ -46,18 +46,18 @@ struct AboutControl {
   Rect AboutLayout::*place;
 };
 
-// In creation order, which is also the order of the Tab key.
+// In creation order: the description comes before the author line.
 const AboutControl aboutControls[] = {
     {nameId, L"static", labelStyle, &TextCatalogue::appTitle, &AboutWindow::titleFont,
      &AboutLayout::name},
     {versionId, L"static", labelStyle, &TextCatalogue::versionLine, &AboutWindow::mainFont,
      &AboutLayout::version},
-    {descriptionId, L"static", labelStyle, &TextCatalogue::aboutDescription,
-     &AboutWindow::mainFont, &AboutLayout::description},
+    {descriptionId, L"static", labelStyle, &TextCatalogue::aboutDescription, &AboutWindow::mainFont,
+     &AboutLayout::description},
     {authorId, L"static", labelStyle, &TextCatalogue::authorLine, &AboutWindow::mainFont,
      &AboutLayout::author},
-    {disclaimerId, L"static", labelStyle, &TextCatalogue::aboutDisclaimer,
-     &AboutWindow::smallFont, &AboutLayout::disclaimer},
+    {disclaimerId, L"static", labelStyle, &TextCatalogue::aboutDisclaimer, &AboutWindow::smallFont,
+     &AboutLayout::disclaimer},
     {webpageButtonId, L"button", buttonStyle, &TextCatalogue::webpageButtonText,
      &AboutWindow::mainFont, &AboutLayout::webpageButton},
     {supportButtonId, L"button", buttonStyle, &TextCatalogue::supportButtonText,
@@ -87,9 +87,7 @@ AboutControlId idOf(AboutText text) {
   return disclaimerId;
 }
 
-std::wstring textOf(const AboutControl& control) {
-  return utf8ToWide(textCatalogue.*control.text);
-}
+std::wstring textOf(const AboutControl& control) { return utf8ToWide(textCatalogue.*control.text); }
 
 Size lineOf(AboutControlId id) {
   const AboutControl& control = controlWithId(id);
@@ -126,10 +124,9 @@ void layOut(HWND window) {
   const AboutLayout layout = measuredLayout();
   const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
   for (const AboutControl& control : aboutControls) {
-    const HWND child = CreateWindowExW(0, control.className, textOf(control).c_str(),
-                                       control.style, 0, 0, 0, 0, window,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
-                                       instance, nullptr);
+    const HWND child = CreateWindowExW(
+        0, control.className, textOf(control).c_str(), control.style, 0, 0, 0, 0, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(about.*control.font), TRUE);
     const Rect& place = layout.*control.place;
     MoveWindow(child, place.left, place.top, width(place), height(place), TRUE);
@@ -174,11 +171,11 @@ bool registerAboutClass(HINSTANCE instance) {
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = aboutWindowProc;
   windowClass.hInstance = instance;
-  windowClass.hIcon = static_cast<HICON>(
-      LoadImageW(instance, icon, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, icon, IMAGE_ICON,
-                                                      GetSystemMetrics(SM_CXSMICON),
-                                                      GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+  windowClass.hIcon =
+      static_cast<HICON>(LoadImageW(instance, icon, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+  windowClass.hIconSm =
+      static_cast<HICON>(LoadImageW(instance, icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                    GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
   windowClass.lpszClassName = aboutClassName;

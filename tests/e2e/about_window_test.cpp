@@ -175,10 +175,10 @@ TEST_P(AboutWindowTest, ButtonsOpenTheWebpageAndTheThanksPage) {
   EXPECT_TRUE(aboutShowsAsLaidOut());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tray, AboutWindowTest,
-    testing::Values(AboutCase{"EnglishAt96Dpi", L"", englishAbout, 96},
-                    AboutCase{"RussianAt144Dpi", L"-locale ru", russianAbout, 144}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tray, AboutWindowTest,
+                         testing::Values(AboutCase{"EnglishAt96Dpi", L"", englishAbout, 96},
+                                         AboutCase{"RussianAt144Dpi", L"-locale ru", russianAbout,
+                                                   144}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -101,7 +101,9 @@ std::vector<AboutControlSeen> controlsSeen(HWND about) {
   std::vector<AboutControlSeen> controls;
   for (const HWND child : childWindows(about)) {
     const Rect rect = windowRect(child);
-    controls.push_back({GetDlgCtrlID(child), windowClassName(child), controlText(child),
+    controls.push_back({GetDlgCtrlID(child),
+                        windowClassName(child),
+                        controlText(child),
                         {rect.left - client.left, rect.top - client.top, rect.right - client.left,
                          rect.bottom - client.top}});
   }
@@ -121,16 +123,16 @@ testing::AssertionResult aboutShows(DWORD processId, const ExpectedAbout& expect
   if (!IsWindowVisible(about)) return testing::AssertionFailure() << "the About window is hidden";
   const std::wstring caption = windowText(about);
   if (caption != expected.caption) {
-    return testing::AssertionFailure() << "the About window's caption is "
-                                       << testing::PrintToString(caption);
+    return testing::AssertionFailure()
+           << "the About window's caption is " << testing::PrintToString(caption);
   }
   const AboutLayout layout = expectedLayout(expected, scale);
   const Rect client = clientRectOnScreen(about);
   const Size clientSize{width(client), height(client)};
   if (clientSize != layout.client) {
     return testing::AssertionFailure()
-           << "the About window's client area is " << clientSize.width << "x"
-           << clientSize.height << ", not " << layout.client.width << "x" << layout.client.height;
+           << "the About window's client area is " << clientSize.width << "x" << clientSize.height
+           << ", not " << layout.client.width << "x" << layout.client.height;
   }
   const std::vector<AboutControlSeen> seen = controlsSeen(about);
   const std::vector<AboutControlSeen> wanted = expectedControls(expected, layout);

@@ -6,8 +6,8 @@ constexpr wchar_t desktopKey[] = L"Control Panel\\Desktop";
 constexpr wchar_t logPixels[] = L"LogPixels";
 
 bool writeLogPixels(DWORD dpi) {
-  return RegSetKeyValueW(HKEY_CURRENT_USER, desktopKey, logPixels, REG_DWORD, &dpi,
-                         sizeof dpi) == ERROR_SUCCESS;
+  return RegSetKeyValueW(HKEY_CURRENT_USER, desktopKey, logPixels, REG_DWORD, &dpi, sizeof dpi) ==
+         ERROR_SUCCESS;
 }
 
 }  // namespace

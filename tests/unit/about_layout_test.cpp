@@ -15,7 +15,7 @@ TEST(AboutScale, RoundsHalvesAwayFromZero) {
     double scale;
     int pixels;
   } cases[] = {
-      {13, 1.0, 13}, {11, 1.5, 17}, {5, 1.5, 8},    {13, 1.25, 16},
+      {13, 1.0, 13},  {11, 1.5, 17}, {5, 1.5, 8},      {13, 1.25, 16},
       {10, 1.25, 13}, {8, 1.75, 14}, {410, 1.75, 718}, {410, 1.5, 615},
   };
   for (const auto& c : cases) {
@@ -162,19 +162,19 @@ TEST(AboutWindowOrigin, TakesTheCornerNearestThePointer) {
   const Rect workArea{0, 0, 1920, 1040};
   const Size outer{416, 234};
   const struct {
+    const char* pointer;
     Point cursor;
     Point origin;
   } cases[] = {
-      {{1900, 1060}, {1504, 806}},  // on the tray icon, below the work area
-      {{10, 10}, {0, 0}},
-      {{1900, 10}, {1504, 0}},
-      {{10, 1000}, {0, 806}},
-      {{959, 519}, {0, 0}},  // just short of the middle
-      {{960, 520}, {1504, 806}},
+      {"on the tray icon, below the work area", {1900, 1060}, {1504, 806}},
+      {"upper left", {10, 10}, {0, 0}},
+      {"upper right", {1900, 10}, {1504, 0}},
+      {"lower left", {10, 1000}, {0, 806}},
+      {"just short of the middle", {959, 519}, {0, 0}},
+      {"at the middle", {960, 520}, {1504, 806}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(aboutWindowOrigin(c.cursor, workArea, outer), c.origin)
-        << testing::PrintToString(c.cursor);
+    EXPECT_EQ(aboutWindowOrigin(c.cursor, workArea, outer), c.origin) << c.pointer;
   }
 }
 
