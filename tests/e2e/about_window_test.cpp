@@ -133,8 +133,8 @@ TEST_P(AboutWindowTest, ChosenAgainWhileShownStaysWhereItIs) {
   const Rect dragged = windowRect(about);
 
   ASSERT_TRUE(openMenu());
-  // The menu's own window took the foreground, so the About window's coming back to the front
-  // below is the command's doing.
+  // The menu's owner, the program's main window, took the foreground, so the About window's
+  // coming back to the front below is the command's doing.
   EXPECT_FALSE(inFront(about));
   ASSERT_TRUE(chooseWithMouse(menuRecord, aboutItem));
   EXPECT_TRUE(eventually(inFront, about));
