@@ -2,10 +2,12 @@
 // pressed as a user would, and two pictures saved: the desktop before, and what the user sees
 // after (the captured screen under the recorded magnification transform). Then the program's
 // face: its tray menu opened with a click on the icon, in English and in Russian, and the
-// "How to use" dialog chosen from it.
+// "How to use" dialog and the About window chosen from it, the latter also in Russian at
+// 144 DPI.
 //   demo_scene.exe OUTPUT_FOLDER    writes demo-before.bmp, demo-after.bmp,
-//                                   demo-tray-menu.bmp, demo-tray-menu-ru.bmp and
-//                                   demo-how-to-use.bmp there
+//                                   demo-tray-menu.bmp, demo-tray-menu-ru.bmp,
+//                                   demo-how-to-use.bmp, demo-about.bmp and
+//                                   demo-about-ru-144dpi.bmp there
 
 #include <windows.h>
 
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "driver_capture.h"
+#include "driver_dpi.h"
 #include "driver_input.h"
 #include "driver_mouse.h"
 #include "driver_tray_icon.h"
@@ -80,6 +83,13 @@ Rect unionOf(const Rect& a, const Rect& b) {
           std::max(a.bottom, b.bottom)};
 }
 
+// The window with a little of the desktop around it.
+bool saveWindowPicture(HWND window, const std::wstring& path) {
+  const Image screen = settledScreen();
+  const Rect whole{0, 0, screen.width, screen.height};
+  return saveBmp(cropped(screen, grown(windowRect(window), 24, whole)), path);
+}
+
 // A click on the tray icon opens the menu.
 bool openTrayMenu(const StartedProcess& pixelfold) {
   Rect icon;
@@ -91,9 +101,12 @@ bool openTrayMenu(const StartedProcess& pixelfold) {
   return true;
 }
 
-// Down to Help, then Right opens its submenu with its first item, "How to use", selected.
+// Up from no selection selects the last item, Exit, and once more Help above it, whether or
+// not the menu offers the restart as administrator; then Right opens the submenu with its
+// first item, "How to use", selected.
 void openHelpSubmenu() {
-  for (int item = 0; item < 5; ++item) pressKey(VK_DOWN);
+  pressKey(VK_UP);
+  pressKey(VK_UP);
   pressKey(VK_RIGHT);
 }
 
@@ -131,19 +144,29 @@ bool saveHowToUse(const StartedProcess& pixelfold, const std::wstring& path) {
   pressKey(VK_RETURN);
   const HWND dialog = waitForWindow(pixelfold, L"#32770", true, 5s);
   if (dialog == nullptr) return false;
-  const Image screen = settledScreen();
-  const bool saved = saveBmp(
-      cropped(screen, grown(windowRect(dialog), 24, {0, 0, screen.width, screen.height})), path);
+  const bool saved = saveWindowPicture(dialog, path);
   SetForegroundWindow(dialog);
   pressChordSettled({VK_MENU}, VK_F4);
   return saved;
+}
+
+// The second item of Help, chosen from the menu as a user opens it.
+bool saveAbout(const StartedProcess& pixelfold, const std::wstring& path) {
+  if (!openTrayMenu(pixelfold)) return false;
+  openHelpSubmenu();
+  pressKey(VK_DOWN);
+  pressKey(VK_RETURN);
+  const HWND about = waitForWindow(pixelfold, L"Pixelfold", true, 5s);
+  if (about == nullptr) return false;
+  return saveWindowPicture(about, path);
 }
 
 bool saveTrayPictures(const std::wstring& folder) {
   const StartedProcess english = startScaler(pixelfoldPath());
   const bool englishSaved = waitUntilIdle(english) &&
                             saveTrayMenu(english, folder + L"\\demo-tray-menu.bmp") &&
-                            saveHowToUse(english, folder + L"\\demo-how-to-use.bmp");
+                            saveHowToUse(english, folder + L"\\demo-how-to-use.bmp") &&
+                            saveAbout(english, folder + L"\\demo-about.bmp");
   endProcess(english);
   if (!englishSaved) return false;
   const StartedProcess russian = startScaler(pixelfoldPath(), L"-locale ru");
@@ -151,6 +174,17 @@ bool saveTrayPictures(const std::wstring& folder) {
       waitUntilIdle(russian) && saveTrayMenu(russian, folder + L"\\demo-tray-menu-ru.bmp");
   endProcess(russian);
   return russianSaved;
+}
+
+// Wine reads the DPI when a program starts; the setting is put back afterwards.
+bool saveRussianAboutAt144Dpi(const std::wstring& folder) {
+  const ScopedLogPixels dpi(144);
+  if (!dpi.set) return false;
+  const StartedProcess russian = startScaler(pixelfoldPath(), L"-locale ru");
+  const bool saved =
+      waitUntilIdle(russian) && saveAbout(russian, folder + L"\\demo-about-ru-144dpi.bmp");
+  endProcess(russian);
+  return saved;
 }
 
 }  // namespace
@@ -192,6 +226,7 @@ int main() {
   endProcess(game);
   ClipCursor(nullptr);
   if (!saveTrayPictures(*folder))
-    return fail("the tray menu or the How to use dialog did not show");
+    return fail("the tray menu, the How to use dialog or the About window did not show");
+  if (!saveRussianAboutAt144Dpi(*folder)) return fail("the About window did not show at 144 DPI");
   return 0;
 }

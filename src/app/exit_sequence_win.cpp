@@ -4,6 +4,7 @@
 
 #include "engine/scaling_win.h"
 #include "triggers/hotkeys_win.h"
+#include "ui/about_window_win.h"
 #include "ui/tray_icon_win.h"
 
 // The desktop is given back first, whichever way the program is left:
@@ -14,6 +15,7 @@ void exitSequence() {
   unregisterHotkeys();
   removeKeyboardHook();
   removeTrayIcon();
+  removeAboutKeyboardHook();
   PostQuitMessage(0);
 }
 

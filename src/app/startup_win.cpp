@@ -16,6 +16,7 @@
 #include "options/option_measurements_win.h"
 #include "triggers/delayed_scaling_win.h"
 #include "triggers/hotkeys_win.h"
+#include "ui/about_window_win.h"
 #include "ui/how_to_use_dialog_win.h"
 #include "ui/text_catalogue.h"
 #include "ui/tray_icon_win.h"
@@ -69,6 +70,7 @@ bool startUp(HINSTANCE instance, const std::string& commandLine) {
   scalingSettings = options.settings;
   if (!createMainWindow(className)) return false;
   if (!createBackground(appInstance, mainWindow)) return false;
+  if (!createAboutWindow(mainWindow)) return false;
   if (!registerHotkeys(options.start.hotkeysEnabled)) return false;
   if (!addTrayIcon(appInstance, mainWindow, runningAsAdministrator)) return false;
   loadAutoScaleList();

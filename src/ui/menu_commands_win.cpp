@@ -6,6 +6,7 @@
 #include "triggers/delayed_scaling_win.h"
 #include "engine/scaling_win.h"
 #include "triggers/event_hooks_win.h"
+#include "ui/about_window_win.h"
 #include "ui/how_to_use_dialog_win.h"
 #include "ui/program_folder.h"
 #include "ui/shell_open_win.h"
@@ -58,8 +59,8 @@ void onMenuCommand(WORD commandId) {
     case MenuCommand::RestartAsAdministrator:
       restartAsAdministrator();
       break;
-    // Not built yet: the About window.
     case MenuCommand::About:
+      showAboutWindow();
       break;
   }
 }

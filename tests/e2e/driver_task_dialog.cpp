@@ -1,33 +1,11 @@
 #include "driver_task_dialog.h"
 
-#include <vector>
-
 #include "driver_input.h"
 #include "driver_mouse.h"
 #include "driver_pixels.h"
 #include "driver_windows.h"
 
 namespace {
-
-std::vector<HWND> childWindows(HWND parent) {
-  std::vector<HWND> children;
-  EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM found) {
-        reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&children));
-  return children;
-}
-
-// GetWindowTextW does not ask a control of another process; WM_GETTEXT does.
-std::wstring controlText(HWND control) {
-  std::wstring text(static_cast<size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
-  text.resize(static_cast<size_t>(
-      SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
-  return text;
-}
 
 HWND childOfClass(HWND dialog, const wchar_t* className) {
   for (const HWND child : childWindows(dialog)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <optional>
 #include <string>
@@ -11,6 +12,11 @@
 #include "driver_open_menu.h"
 #include "driver_shell_calls.h"
 #include "driver_tray_icon.h"
+
+// The message the program's main window gets from the shell for its icon, with the icon's id
+// in wParam and the mouse event in lParam.
+constexpr UINT trayCallbackMessage = WM_USER + 1;
+constexpr UINT trayIconId = 200;
 
 // Under Wine every process is an administrator, so a copy started with the tests' own token
 // runs elevated: its menu has no restart item.

@@ -30,6 +30,10 @@ HWND findTaskbar();                               // "Shell_TrayWnd"
 
 WindowInfo describeWindow(HWND window);
 std::wstring windowText(HWND window);
+// The text of a control of another process, which GetWindowTextW does not ask.
+std::wstring controlText(HWND control);
+// Every window below the parent, in z-order from the top.
+std::vector<HWND> childWindows(HWND parent);
 std::wstring windowClassName(HWND window);
 Rect windowRect(HWND window);
 Rect clientRectOnScreen(HWND window);

@@ -164,15 +164,6 @@ INSTANTIATE_TEST_SUITE_P(Menu, HowToUseCommand,
                                                       withKeyboard}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The About window is not built yet.
-TEST_F(MenuCommandTest, AboutShowsNothingYet) {
-  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
-  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(aboutItem, withKeyboard));
-  EXPECT_TRUE(holdsThroughout([&] { return shownWindowCount(pixelfold.id, nullptr) == 0; }, 1s));
-  EXPECT_TRUE(shellCalls().opened.empty());
-  EXPECT_TRUE(isRunning(pixelfold));
-}
-
 TEST_F(MenuCommandTest, IdsOfNoCommandDoNothing) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   const HWND mainWindow = findMainWindow(pixelfold.id);

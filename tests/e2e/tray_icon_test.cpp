@@ -26,9 +26,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr UINT trayCallbackMessage = WM_USER + 1;
-constexpr UINT trayIconId = 200;
-
 class TrayIconTest : public TrayTest {};
 
 struct LanguageCase {
