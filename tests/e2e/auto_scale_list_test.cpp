@@ -79,7 +79,8 @@ class ListedGame : public AutoListTest, public testing::WithParamInterface<Liste
 TEST_P(ListedGame, IsScaledWhenItsWindowIsShown) {
   const std::wstring gamePath = gameCopyIn(GetParam().gameFolder);
   ASSERT_NO_FATAL_FAILURE(startProgramWithList(GetParam().file(gamePath)));
-  EXPECT_EQ(readProgramRequests(pixelfold).eventHooks, std::vector<EventHookRequest>{showHookRequest});
+  EXPECT_EQ(readProgramRequests(pixelfold).eventHooks,
+            std::vector<EventHookRequest>{showHookRequest});
 
   ASSERT_NO_FATAL_FAILURE(startGame(gameFrom(gamePath)));
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, movedToFit.expected));
@@ -169,7 +170,8 @@ TEST_F(AutoListTest, FileInTheProgramsFolderIsNotRead) {
 TEST_F(AutoListTest, Utf16FileMatchesNothingAndCrashesNothing) {
   const std::wstring gamePath = gameCopyIn(L"Quest");
   ASSERT_NO_FATAL_FAILURE(startProgramWithList(utf16WithByteOrderMark(gamePath + L"\r\n")));
-  EXPECT_EQ(readProgramRequests(pixelfold).eventHooks, std::vector<EventHookRequest>{showHookRequest});
+  EXPECT_EQ(readProgramRequests(pixelfold).eventHooks,
+            std::vector<EventHookRequest>{showHookRequest});
   ASSERT_NO_FATAL_FAILURE(startGame(gameFrom(gamePath)));
   EXPECT_TRUE(holdsThroughout(
       [&] { return isRunning(pixelfold) && readMagCalls(pixelfold.magnificationLog).empty(); },

@@ -14,8 +14,8 @@
 
 // The hook of a non-empty list: show events of all processes and threads, delivered out of
 // context, the program's own process skipped, so its own windows never reach the callback.
-inline constexpr EventHookRequest showHookRequest{
-    EVENT_OBJECT_SHOW, EVENT_OBJECT_SHOW, 0, 0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS};
+inline constexpr EventHookRequest showHookRequest{EVENT_OBJECT_SHOW, EVENT_OBJECT_SHOW, 0, 0,
+                                                  WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS};
 
 size_t showHookRequestCount(const std::vector<EventHookRequest>& requests);
 

@@ -14,8 +14,8 @@ struct FixtureGameOptions {
   int clientTop = 100;
   std::wstring title = L"Fixture game";
   bool clipCursor = false;
-  int childAfterMs = 0;       // shows a child window that long after its own window; 0: none
-  std::wstring executable{};  // a copy of fixture_game.exe elsewhere; empty: the one built
+  int childAfterMs = 0;          // shows a child window that long after its own window; 0: none
+  std::wstring executable{};     // a copy of fixture_game.exe elsewhere; empty: the one built
   bool refuseMoves = false;      // vetoes the moves others make
   int slowMovesMs = 0;           // keeps others waiting that long when they move it
   bool vanishWhenMoved = false;  // destroys its window once someone else moved it

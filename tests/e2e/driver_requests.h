@@ -16,7 +16,7 @@
 // hook, and its cursor clips.
 
 struct EventHookRequest {
-  DWORD event = 0;     // the lower bound; the program asks for one event per hook
+  DWORD event = 0;      // the lower bound; the program asks for one event per hook
   DWORD lastEvent = 0;  // the upper bound
   DWORD processId = 0;
   DWORD threadId = 0;

@@ -72,25 +72,17 @@ bool isMagnified(const ExpectedScaling& expected) { return expected.factor > 1; 
 
 bool isSwitch(const MagCall& call) { return call.function != MagFunction::setFullscreenTransform; }
 
-// The magnification is on when the last switching call is MagInitialize.
-bool magnificationOn(const std::vector<MagCall>& calls) {
-  const auto lastSwitch = std::find_if(calls.rbegin(), calls.rend(), isSwitch);
-  return lastSwitch != calls.rend() && lastSwitch->function == MagFunction::initialize;
-}
-
 bool transformIs(const MagCall& call, const ExpectedScaling& expected) {
   return call.function == MagFunction::setFullscreenTransform &&
          call.factor == static_cast<float>(expected.factor) &&
          call.offsetX == expected.transformOffset.x && call.offsetY == expected.transformOffset.y;
 }
 
-bool magnificationAsExpected(const std::vector<MagCall>& calls, const ExpectedScaling& expected) {
-  if (!isMagnified(expected)) return !magnificationOn(calls);
-  return magnificationOn(calls) && transformIs(calls.back(), expected);
-}
-
-bool magnificationOff(const std::vector<MagCall>& calls) {
-  return calls.empty() || calls.back().function == MagFunction::uninitialize;
+// Never switched on at factor 1.
+bool magnificationAsExpected(const TransformInForce& inForce, const ExpectedScaling& expected) {
+  if (!isMagnified(expected)) return !inForce.magnified;
+  return inForce == TransformInForce{true, static_cast<float>(expected.factor),
+                                     expected.transformOffset.x, expected.transformOffset.y};
 }
 
 bool bandsAsExpected(const std::vector<WindowInfo>& bands, const ExpectedScaling& expected) {
@@ -106,11 +98,10 @@ bool bandsAsExpected(const std::vector<WindowInfo>& bands, const ExpectedScaling
 
 testing::AssertionResult scaledAsExpected(const StartedProcess& pixelfold, HWND game,
                                           const ExpectedScaling& expected) {
-  const std::vector<MagCall> calls = readMagCalls(pixelfold.magnificationLog);
   const char* wrong = nullptr;
   if (clientRectOnScreen(game) != expected.client) {
     wrong = "the client area is elsewhere";
-  } else if (!magnificationAsExpected(calls, expected)) {
+  } else if (!magnificationAsExpected(currentTransform(pixelfold), expected)) {
     wrong = "the magnification is not as expected";
   } else if (!bandsAsExpected(backgroundBands(pixelfold.id), expected)) {
     wrong = "the bands are not as expected";
@@ -122,7 +113,7 @@ testing::AssertionResult scaledAsExpected(const StartedProcess& pixelfold, HWND 
 testing::AssertionResult desktopIsBack(const StartedProcess& pixelfold, HWND game,
                                        Point windowOrigin) {
   const char* wrong = nullptr;
-  if (!magnificationOff(readMagCalls(pixelfold.magnificationLog))) {
+  if (currentTransform(pixelfold).magnified) {
     wrong = "the magnification is on";
   } else if (shownBandCount(pixelfold.id) != 0) {
     wrong = "a band is shown";
@@ -162,12 +153,18 @@ testing::AssertionResult recordHoldsOneScaling(const StartedProcess& pixelfold,
 
 std::string describeScaling(const StartedProcess& pixelfold, HWND game) {
   std::ostringstream out;
-  const std::vector<MagCall> calls = readMagCalls(pixelfold.magnificationLog);
-  out << calls.size() << " magnification calls";
-  if (!calls.empty()) {
-    const MagCall& last = calls.back();
-    out << ", the last of kind " << static_cast<int>(last.function) << " (" << last.factor << ", "
-        << last.offsetX << ", " << last.offsetY << ")";
+  if (transformsAreRecorded()) {
+    const std::vector<MagCall> calls = readMagCalls(pixelfold.magnificationLog);
+    out << calls.size() << " magnification calls";
+    if (!calls.empty()) {
+      const MagCall& last = calls.back();
+      out << ", the last of kind " << static_cast<int>(last.function) << " (" << last.factor << ", "
+          << last.offsetX << ", " << last.offsetY << ")";
+    }
+  } else {
+    const TransformInForce inForce = currentTransform(pixelfold);
+    out << "the system's transform (" << inForce.factor << ", " << inForce.offsetX << ", "
+        << inForce.offsetY << ")";
   }
   out << "; bands:";
   for (const WindowInfo& band : backgroundBands(pixelfold.id)) {

@@ -51,7 +51,8 @@ testing::AssertionResult desktopIsBack(const StartedProcess& pixelfold, HWND gam
                                        Point windowOrigin);
 
 // The whole record is one scaling with this transform, by the program itself: switched on
-// once, first, never off, every transform the expected one. Empty at factor 1.
+// once, first, never off, every transform the expected one. Empty at factor 1. Only where
+// the transforms are recorded (transformsAreRecorded).
 testing::AssertionResult recordHoldsOneScaling(const StartedProcess& pixelfold,
                                                const ExpectedScaling& expected);
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "driver_input.h"
+#include "driver_magnification.h"
 #include "driver_windows.h"
 
 namespace {
@@ -45,16 +46,18 @@ ScopedStandinRemoval::~ScopedStandinRemoval() {
       << "cannot put the magnification stand-in back, error " << GetLastError();
 }
 
+// Where the system's own service is read, it stays in place.
 bool prepareDesktop() {
   // Measured and captured in physical pixels.
   SetProcessDPIAware();
   restoreDesktop();
+  if (!transformsAreRecorded()) return true;
   return CopyFileW(builtStandinPath().c_str(), installedStandinPath().c_str(), FALSE) != FALSE;
 }
 
 void leaveDesktop() {
   restoreDesktop();
-  DeleteFileW(installedStandinPath().c_str());
+  if (transformsAreRecorded()) DeleteFileW(installedStandinPath().c_str());
 }
 
 void restoreDesktop() {
@@ -71,8 +74,7 @@ StartedProcess startPixelfoldPastFirstRun(const std::wstring& options) {
   return startPixelfoldPastFirstRunIn(freshWorkingDirectory(), options);
 }
 
-StartedProcess startPixelfoldPastFirstRunIn(const std::wstring& folder,
-                                            const std::wstring& options,
+StartedProcess startPixelfoldPastFirstRunIn(const std::wstring& folder, const std::wstring& options,
                                             const std::wstring& executable) {
   std::ofstream(std::filesystem::path(folder + L"\\settings"));
   return startPixelfoldIn(folder, options, executable);

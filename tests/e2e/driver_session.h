@@ -35,8 +35,7 @@ void leaveDesktop();
 // dialog, which would take the foreground from a game): in a fresh folder, or in one the case
 // has prepared, also with a copy of the program.
 StartedProcess startPixelfoldPastFirstRun(const std::wstring& options);
-StartedProcess startPixelfoldPastFirstRunIn(const std::wstring& folder,
-                                            const std::wstring& options,
+StartedProcess startPixelfoldPastFirstRunIn(const std::wstring& folder, const std::wstring& options,
                                             const std::wstring& executable = pixelfoldPath());
 
 // Base of the end-to-end cases: every case ends with restoreDesktop().

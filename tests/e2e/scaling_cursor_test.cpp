@@ -44,7 +44,7 @@ Rect clipOrFree(const std::optional<Rect>& clip) { return clip ? *clip : virtual
 TEST_P(ScalingCursor, IsPlacedAndConfinedWhileScaledAndPutBackAfterwards) {
   const CursorCase& cursor = GetParam();
   const WorkedLayout& layout = cursor.layout;
-  ASSERT_EQ(currentWorkArea(), workedWorkArea);
+  ASSERT_TRUE(workAreaAsWorkedOut());
   ASSERT_NO_FATAL_FAILURE(startProgram(std::wstring(layout.options) + L" " + cursor.extraOptions));
   const FixtureGame game = startFixtureGame(layout.game);
   ASSERT_NE(game.window, nullptr);

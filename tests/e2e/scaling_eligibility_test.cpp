@@ -14,6 +14,7 @@
 
 #include "driver_fixture_game.h"
 #include "driver_input.h"
+#include "driver_magnification.h"
 #include "driver_scaling.h"
 #include "driver_session.h"
 #include "driver_test_window.h"
@@ -104,7 +105,9 @@ TEST_P(IneligibleWindow, IsRefusedSilently) {
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == game.window; }, 5s));
   pressScaleHotkeySettled();
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, movedToFit.expected));
-  EXPECT_TRUE(recordHoldsOneScaling(pixelfold, movedToFit.expected));
+  if (transformsAreRecorded()) {
+    EXPECT_TRUE(recordHoldsOneScaling(pixelfold, movedToFit.expected));
+  }
   if (refused != game.window) {
     EXPECT_EQ(windowRect(refused), refusedWindow) << "moved";
   }
@@ -134,7 +137,9 @@ TEST_F(EligibleWindow, TestWindowInFrontIsScaled) {
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window.handle(); }, 5s));
   pressScaleHotkeySettled();
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, window.handle(), movedToFit.expected));
-  EXPECT_TRUE(recordHoldsOneScaling(pixelfold, movedToFit.expected));
+  if (transformsAreRecorded()) {
+    EXPECT_TRUE(recordHoldsOneScaling(pixelfold, movedToFit.expected));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "driver_fixture_game.h"
 #include "driver_input.h"
+#include "driver_magnification.h"
 #include "driver_scaling.h"
 #include "driver_session.h"
 #include "driver_wait.h"
@@ -27,7 +28,7 @@ Rect clientAt(const FixtureGameOptions& game) {
 
 TEST_P(ScalingLayout, ScaleHotkeyAppliesTheWorkedLayout) {
   const WorkedLayout& layout = GetParam();
-  ASSERT_EQ(currentWorkArea(), workedWorkArea) << "the layouts are worked out for this work area";
+  ASSERT_TRUE(workAreaAsWorkedOut());
   ASSERT_NO_FATAL_FAILURE(startProgram(layout.options));
   const FixtureGame game = startFixtureGame(layout.game);
   ASSERT_NE(game.window, nullptr);
@@ -35,7 +36,9 @@ TEST_P(ScalingLayout, ScaleHotkeyAppliesTheWorkedLayout) {
 
   pressScaleHotkeySettled();
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, layout.expected));
-  EXPECT_TRUE(recordHoldsOneScaling(pixelfold, layout.expected));
+  if (transformsAreRecorded()) {
+    EXPECT_TRUE(recordHoldsOneScaling(pixelfold, layout.expected));
+  }
   EXPECT_EQ(IsWindowVisible(findTaskbar()) == FALSE, layout.hidesTaskbar);
   EXPECT_TRUE(waitFor([&] { return GetForegroundWindow() == game.window; }, 5s));
 }

@@ -104,7 +104,7 @@ Image viewOfScreen(const Image& screen, const StartedProcess& pixelfold) {
 TEST_P(ScaledPicture, ShowsTheGameEnlargedOnTheBackground) {
   const PictureCase& picture = GetParam();
   const WorkedLayout& layout = picture.layout;
-  ASSERT_EQ(currentWorkArea(), workedWorkArea);
+  ASSERT_TRUE(workAreaAsWorkedOut());
   ASSERT_NO_FATAL_FAILURE(
       startProgram(std::wstring(layout.options) + L" " + picture.backgroundOption));
   const FixtureGame game = startFixtureGame(layout.game);

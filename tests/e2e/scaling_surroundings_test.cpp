@@ -27,7 +27,7 @@ class ScalingEnd : public E2eTest, public testing::WithParamInterface<WorkedLayo
 
 TEST_P(ScalingEnd, ScaleHotkeyAgainPutsTheDesktopBack) {
   const WorkedLayout& layout = GetParam();
-  ASSERT_EQ(currentWorkArea(), workedWorkArea);
+  ASSERT_TRUE(workAreaAsWorkedOut());
   ASSERT_NO_FATAL_FAILURE(startProgram(layout.options));
   const FixtureGame game = startFixtureGame(layout.game);
   ASSERT_NE(game.window, nullptr);

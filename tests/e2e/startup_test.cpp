@@ -8,6 +8,7 @@
 #include <string>
 
 #include "driver_input.h"
+#include "driver_magnification.h"
 #include "driver_process.h"
 #include "driver_session.h"
 #include "driver_wait.h"
@@ -57,6 +58,7 @@ TEST_F(StartupTest, ScaleOptionCreatesNoMarker) {
 // Starts the program without the magnification service and reads its one message box.
 void expectWindows7Message(const std::wstring& options, const std::wstring& caption,
                            const std::wstring& textStart) {
+  if (!transformsAreRecorded()) GTEST_SKIP() << "the system's own service cannot be taken away";
   const ScopedStandinRemoval removal;
   ASSERT_TRUE(removal.removed);
   const StartedProcess pixelfold = startPixelfold(options);

@@ -5,9 +5,12 @@
 // the transform's offset, where the client area ends up, the visible region in it and the
 // four bands around that region.
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 
 #include "driver_fixture_game.h"
+#include "driver_magnification.h"
 #include "driver_scaling.h"
 
 struct WorkedLayout {
@@ -21,6 +24,22 @@ struct WorkedLayout {
 inline void PrintTo(const WorkedLayout& layout, std::ostream* out) { *out << layout.name; }
 
 inline const Rect workedWorkArea{0, 0, 1920, 1060};
+
+// Does the desktop have the work area the layouts are worked out for. Where the transform is
+// read from the system (on Windows, whose taskbar is taller than Wine's), any taskbar along
+// the bottom will do: the Windows workflow runs only the layouts whose clients lie well
+// inside the work area either way.
+inline testing::AssertionResult workAreaAsWorkedOut() {
+  const Rect area = currentWorkArea();
+  const bool fits = transformsAreRecorded()
+                        ? area == workedWorkArea
+                        : area.left == 0 && area.top == 0 && area.right == 1920 &&
+                              area.bottom >= 1000 && area.bottom <= 1060;
+  if (fits) return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "the layouts are worked out for the work area "
+         << testing::PrintToString(workedWorkArea) << ", not " << testing::PrintToString(area);
+}
 
 // 640x480 at 600,300: factor 2, source area 960x540 with margins 160 and 30, which fit.
 inline const WorkedLayout staysInPlace{.name = "StaysWhereItFits",
