@@ -150,13 +150,14 @@ void showChildWindow(HWND parent) {
   announce(EVENT_OBJECT_SHOW, child);
 }
 
+// From the frame's size alone, not from where the window stands: the program may be moving
+// the window at the same time, and two readings of it could then disagree.
 void moveClientTo(HWND window, int left, int top) {
-  RECT frame;
-  GetWindowRect(window, &frame);
-  POINT client = {0, 0};
-  ClientToScreen(window, &client);
+  RECT frame = {0, 0, 0, 0};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
   fixture.movingItself = true;
-  SetWindowPos(window, nullptr, frame.left + left - client.x, frame.top + top - client.y, 0, 0,
+  SetWindowPos(window, nullptr, left + frame.left, top + frame.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   fixture.movingItself = false;
 }
