@@ -17,6 +17,7 @@
 #include "options/scaling_settings.h"
 #include "triggers/delayed_scaling_win.h"
 #include "triggers/event_hooks_win.h"
+#include "triggers/hotkeys_win.h"
 #include "ui/text_catalogue.h"
 #include "ui/tray_icon_win.h"
 
@@ -155,10 +156,14 @@ void scaleWindow(HWND window) {
   if (!state.scaled) saveCursorClip();
   // Named before the layout, so that its destruction meanwhile is seen.
   startFollowing(window);
-  startTracking(window);
   applyScaling(window);
   if (scalingSettings.backgroundEnabled) showBackground();
   SetForegroundWindow(window);
+  // Only once the picture is there: the events of our own moves are left to
+  // the layout anyway, and a target gone meanwhile is seen by its handle
+  // when the change ends.
+  startTracking(window);
+  refreshKeyboardHook();
   state.scaled = true;
   refreshScaleItem();
 }
@@ -222,6 +227,7 @@ void unscale() {
 
 void stopScaling() {
   endScalingMode();
+  refreshKeyboardHook();
   unscale();
   forgetTarget();
   // Also when it was only suspended, which unscale leaves alone.

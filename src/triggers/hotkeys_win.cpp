@@ -3,6 +3,7 @@
 #include "app/app_state_win.h"
 #include "engine/scaling_win.h"
 #include "triggers/delayed_scaling_win.h"
+#include "triggers/event_hooks_win.h"
 #include "triggers/keyboard_rules.h"
 
 namespace {
@@ -62,8 +63,22 @@ bool registerHotkeys(bool enabled) {
       !RegisterHotKey(nullptr, scaleHotkeyId, MOD_ALT | MOD_NOREPEAT, VK_F11);
   shortcuts.delayedHotkeyFailed =
       !RegisterHotKey(nullptr, delayedHotkeyId, MOD_ALT | MOD_CONTROL | MOD_NOREPEAT, VK_F11);
-  shortcuts.keyboardHook = SetWindowsHookExW(WH_KEYBOARD_LL, keyboardHookProc, nullptr, 0);
-  return shortcuts.keyboardHook != nullptr;
+  return refreshKeyboardHook();
+}
+
+// Every key press on the machine waits for a low-level hook, so it is there
+// only while it has a job: standing in for a shortcut that could not be
+// registered, or noticing Ctrl+Alt+Delete while scaling mode is on.
+bool refreshKeyboardHook() {
+  const bool needed = shortcuts.hotkeysEnabled &&
+                      (shortcuts.scaleHotkeyFailed || shortcuts.delayedHotkeyFailed ||
+                       scalingModeOn());
+  if (needed && !shortcuts.keyboardHook) {
+    shortcuts.keyboardHook = SetWindowsHookExW(WH_KEYBOARD_LL, keyboardHookProc, nullptr, 0);
+    return shortcuts.keyboardHook != nullptr;
+  }
+  if (!needed && shortcuts.keyboardHook) removeKeyboardHook();
+  return true;
 }
 
 bool unregisterHotkeys() {
@@ -71,6 +86,7 @@ bool unregisterHotkeys() {
 }
 
 bool removeKeyboardHook() {
+  if (!shortcuts.keyboardHook) return true;
   const bool removed = UnhookWindowsHookEx(shortcuts.keyboardHook);
   shortcuts.keyboardHook = nullptr;
   return removed;

@@ -4,9 +4,13 @@
 
 // Alt+F11 scales or ends scaling; Ctrl+Alt+F11 arms or cancels a delayed
 // scaling, or ends scaling. A low-level keyboard hook stands in for a
-// shortcut another program holds and watches for Ctrl+Alt+Delete.
-bool registerHotkeys(bool enabled);  // false only when the hook cannot be installed
+// shortcut another program holds and, in scaling mode, watches for
+// Ctrl+Alt+Delete.
+bool registerHotkeys(bool enabled);  // false only when a needed hook cannot be installed
 bool unregisterHotkeys();
+// Installs or removes the hook as scaling mode and the registrations need it;
+// false when a needed hook cannot be installed.
+bool refreshKeyboardHook();
 bool removeKeyboardHook();
 bool hotkeysEnabled();  // false with the option that turns them off
 

@@ -49,6 +49,9 @@ bool readLine(const std::string& line, DWORD program, ProgramRequests& requests)
     KeyboardHookCall call{0, microseconds};
     read = static_cast<bool>(in >> call.called);
     if (read) requests.keyboardHookCalls.push_back(call);
+  } else if (name == "KeyboardHookInstalled" || name == "KeyboardHookRemoved") {
+    requests.keyboardHookChanges.push_back({microseconds, name == "KeyboardHookInstalled"});
+    read = true;
   } else if (name == "ClipCursor") {
     read = readClip(in, microseconds, requests);
   }
@@ -79,4 +82,8 @@ std::optional<EventHookRequest> lastEventHookRequest(const ProgramRequests& requ
     if (request->event == event) return *request;
   }
   return std::nullopt;
+}
+
+bool keyboardHookInstalled(const ProgramRequests& requests) {
+  return !requests.keyboardHookChanges.empty() && requests.keyboardHookChanges.back().installed;
 }

@@ -12,8 +12,8 @@
 #include "driver_process.h"
 
 // The stand-in's record of what the program asked of the window manager (request_log.h in
-// tests/support): the window-event hooks it asked for, each return of its low-level keyboard
-// hook, and its cursor clips.
+// tests/support): the window-event hooks it asked for, the installations and removals of its
+// low-level keyboard hook and each of its returns, and its cursor clips.
 
 struct EventHookRequest {
   DWORD event = 0;      // the lower bound; the program asks for one event per hook
@@ -31,6 +31,11 @@ struct KeyboardHookCall {
   std::int64_t returned = 0;
 };
 
+struct KeyboardHookChange {
+  std::int64_t microseconds = 0;
+  bool installed = false;  // false: removed
+};
+
 struct ClipRequest {
   std::int64_t microseconds = 0;
   std::optional<Rect> clip;  // none: ClipCursor(NULL), the cursor freed
@@ -38,6 +43,7 @@ struct ClipRequest {
 
 struct ProgramRequests {
   std::vector<EventHookRequest> eventHooks;  // in the order they were asked for
+  std::vector<KeyboardHookChange> keyboardHookChanges;
   std::vector<KeyboardHookCall> keyboardHookCalls;
   std::vector<ClipRequest> clips;
 };
@@ -48,3 +54,6 @@ ProgramRequests readProgramRequests(const StartedProcess& pixelfold);
 
 // The last request for a hook of that event, if any.
 std::optional<EventHookRequest> lastEventHookRequest(const ProgramRequests& requests, DWORD event);
+
+// Whether the low-level keyboard hook is installed after the last change recorded.
+bool keyboardHookInstalled(const ProgramRequests& requests);

@@ -1,10 +1,11 @@
 // The shortcuts as a user presses them: Alt+F11, the delayed scaling of Ctrl+Alt+F11 and of
 // the start option, the keyboard hook standing in for a shortcut another program holds,
-// Ctrl+Alt+Delete, and no shortcuts at all.
+// Ctrl+Alt+Delete, when that hook is there, and no shortcuts at all.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "driver_fixture_game.h"
 #include "driver_input.h"
 #include "driver_lifecycle.h"
+#include "driver_requests.h"
 #include "driver_scaling.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
@@ -145,6 +147,56 @@ TEST_F(ShortcutTest, HookActsOnF11ReleasedWithAltWhenAnotherProgramHoldsAltF11) 
   pressChord({VK_MENU}, VK_F11);
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, staysInPlace.expected));
 }
+
+struct HookNeedCase {
+  const char* name;
+  UINT heldElsewhere;  // the modifiers of the F11 shortcut another program holds; 0: none
+  bool hookWhileIdle;
+};
+
+void PrintTo(const HookNeedCase& need, std::ostream* out) { *out << need.name; }
+
+class KeyboardHookNeed : public ShortcutTest, public testing::WithParamInterface<HookNeedCase> {
+ protected:
+  bool hookInstalled() const { return keyboardHookInstalled(readProgramRequests(pixelfold)); }
+  // Installed or removed in the handler that scales or ends, once its picture is there.
+  bool hookBecomes(bool installed) const {
+    return waitFor([&] { return hookInstalled() == installed; }, 2s);
+  }
+};
+
+// Every key press on the machine waits for a low-level keyboard hook.
+TEST_P(KeyboardHookNeed, IsInstalledOnlyWhileItHasAJob) {
+  std::optional<ScopedHotkey> held;
+  if (GetParam().heldElsewhere != 0) {
+    held.emplace(1, GetParam().heldElsewhere | MOD_NOREPEAT, VK_F11);
+    ASSERT_TRUE(held->registered);
+  }
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
+  EXPECT_EQ(hookInstalled(), GetParam().hookWhileIdle) << "idle after start";
+
+  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
+  EXPECT_TRUE(hookBecomes(true)) << "scaled";
+  // Suspended, scaling mode goes on: Ctrl+Alt+Delete must still end it.
+  const FixtureGame other = startFixtureGame(otherWindow);
+  ASSERT_NE(other.window, nullptr);
+  ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
+  EXPECT_TRUE(hookInstalled()) << "suspended";
+
+  SetForegroundWindow(game.window);
+  ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, movedToFit.expected));
+  pressScaleHotkeySettled();
+  ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
+  EXPECT_TRUE(hookBecomes(GetParam().hookWhileIdle)) << "idle after the scaling ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shortcuts, KeyboardHookNeed,
+    testing::Values(HookNeedCase{"BothShortcutsRegistered", 0, false},
+                    HookNeedCase{"AltF11HeldElsewhere", MOD_ALT, true},
+                    HookNeedCase{"CtrlAltF11HeldElsewhere", MOD_CONTROL | MOD_ALT, true}),
+    [](const testing::TestParamInfo<HookNeedCase>& info) { return std::string(info.param.name); });
 
 struct HeldKeysCase {
   const char* name;

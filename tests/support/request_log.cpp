@@ -10,6 +10,7 @@
 namespace {
 
 HOOKPROC programKeyboardHook = nullptr;
+HHOOK programKeyboardHookHandle = nullptr;
 
 void record(std::int64_t microseconds, const char* request) {
   const std::wstring path = recordPathIfSet(L"PIXELFOLD_REQUEST_LOG");
@@ -33,11 +34,23 @@ LRESULT CALLBACK recordedKeyboardHook(int code, WPARAM message, LPARAM data) {
 
 HHOOK WINAPI recordingHookInstaller(int kind, HOOKPROC procedure, HINSTANCE module,
                                     DWORD threadId) {
-  if (kind == WH_KEYBOARD_LL) {
-    programKeyboardHook = procedure;
-    procedure = recordedKeyboardHook;
+  if (kind != WH_KEYBOARD_LL) return SetWindowsHookExW(kind, procedure, module, threadId);
+  programKeyboardHook = procedure;
+  const HHOOK hook = SetWindowsHookExW(kind, recordedKeyboardHook, module, threadId);
+  if (hook) {
+    programKeyboardHookHandle = hook;
+    record(qpcMicroseconds(), "KeyboardHookInstalled");
   }
-  return SetWindowsHookExW(kind, procedure, module, threadId);
+  return hook;
+}
+
+BOOL WINAPI recordingHookRemover(HHOOK hook) {
+  const BOOL removed = UnhookWindowsHookEx(hook);
+  if (removed && hook == programKeyboardHookHandle) {
+    programKeyboardHookHandle = nullptr;
+    record(qpcMicroseconds(), "KeyboardHookRemoved");
+  }
+  return removed;
 }
 
 BOOL WINAPI recordedClipCursor(const RECT* clip) {
@@ -66,5 +79,6 @@ void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWO
 
 void recordKeyboardHookAndClipsOfProgram() {
   redirectImport(L"user32.dll", "SetWindowsHookExW", asFarProc(recordingHookInstaller));
+  redirectImport(L"user32.dll", "UnhookWindowsHookEx", asFarProc(recordingHookRemover));
   redirectImport(L"user32.dll", "ClipCursor", asFarProc(recordedClipCursor));
 }

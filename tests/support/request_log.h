@@ -6,6 +6,8 @@
 // under Wine, recorded by the stand-in, which is loaded into it. One line per request, appended
 // to the file named by PIXELFOLD_REQUEST_LOG (nothing is recorded without it):
 //   <microseconds> <process id> SetWinEventHook <event min> <event max> <process> <thread> <flags>
+//   <microseconds> <process id> KeyboardHookInstalled
+//   <microseconds> <process id> KeyboardHookRemoved
 //   <microseconds> <process id> KeyboardHookReturned <microseconds when it was called>
 //   <microseconds> <process id> ClipCursor free
 //   <microseconds> <process id> ClipCursor <left> <top> <right> <bottom>
@@ -14,5 +16,6 @@
 void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWORD threadId,
                             DWORD flags);
 
-// Wraps the program's low-level keyboard hook and its cursor clips in recording calls.
+// Wraps the program's low-level keyboard hook, its installation and removal, and its cursor
+// clips in recording calls.
 void recordKeyboardHookAndClipsOfProgram();
