@@ -10,9 +10,8 @@ build=${PIXELFOLD_BUILD_DIR:-build/bench}
 unset PIXELFOLD_WINE_DIR
 
 bash scripts/install-deps.sh
-# Optimised, as users get it; pixelfold.exe and the yardsticks share the flags of one tree.
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=Release
+# The release build, as users get it; pixelfold.exe and the yardsticks share its flags.
+cmake --preset windows-release -B "$build"
 cmake --build "$build" -j"$(nproc)" --target benchmark
 
 trap 'if [[ -n ${PIXELFOLD_WINE_DIR:-} ]]; then scripts/wine-desktop.sh down; fi' EXIT

@@ -2,12 +2,18 @@
 // do, on the same shortcut and through the same magnification library as pixelfold.exe.
 // Alt+F11 moves the window when the enlarged picture would not fit where it is (to where
 // pixelfold.exe puts it), places four black bands around it, sets the transform and shows the
-// bands; Alt+F11 again undoes it. No options, no tracking, no cursor handling.
+// bands; Alt+F11 again undoes it. Before that, the checks any scaler must make of the window
+// (not one of its own or of another copy of itself, visible, not the desktop or the taskbar,
+// not maximised, a top-level window, answering), read as pixelfold.exe reads them. No
+// options, no tracking, no cursor handling.
 
 #include <windows.h>
+// psapi.h needs windows.h first.
+#include <psapi.h>
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -24,6 +30,7 @@ struct BaselineScaler {
   POINT savedOrigin = {};
   bool moved = false;
   bool scaled = false;
+  std::wstring ownPath;
 };
 
 BaselineScaler scaler;
@@ -117,8 +124,39 @@ void moveClient(HWND window, const RECT& client, const Margins& margins) {
   scaler.moved = true;
 }
 
+std::wstring executablePath(DWORD processId) {
+  const HANDLE process =
+      OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+  if (process == nullptr) return {};
+  std::wstring path(32768, L'\0');
+  const DWORD length =
+      K32GetModuleFileNameExW(process, nullptr, path.data(), static_cast<DWORD>(path.size()));
+  CloseHandle(process);
+  path.resize(length);
+  return path;
+}
+
+bool eligible(HWND window) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  if (executablePath(processId) == scaler.ownPath) return false;
+  // The desktop and the taskbar are never scaled.
+  wchar_t className[256] = {};
+  GetClassNameW(window, className, 256);
+  for (const wchar_t* shell : {L"Shell_TrayWnd", L"WorkerW", L"Progman"}) {
+    if (lstrcmpW(className, shell) == 0) return false;
+  }
+  WINDOWPLACEMENT placement = {};
+  placement.length = sizeof placement;
+  DWORD_PTR answer = 0;
+  return IsWindowVisible(window) && GetWindowPlacement(window, &placement) &&
+         placement.showCmd != SW_SHOWMAXIMIZED && GetAncestor(window, GA_ROOT) == window &&
+         SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, &answer) != 0;
+}
+
 void scale() {
   const HWND target = GetForegroundWindow();
+  if (!eligible(target)) return;
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
   RECT client = clientOnScreen(target);
@@ -158,6 +196,8 @@ void unscale() {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Sizes in physical pixels, as pixelfold.exe measures them.
   SetProcessDPIAware();
+  scaler.ownPath.resize(32768);
+  scaler.ownPath.resize(GetModuleFileNameW(nullptr, scaler.ownPath.data(), 32768));
   if (!bindMagnification() || !createBands(instance)) return 1;
   if (!RegisterHotKey(nullptr, hotkeyId, MOD_ALT | MOD_NOREPEAT, VK_F11)) return 1;
   MSG message;

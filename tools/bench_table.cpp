@@ -11,7 +11,7 @@ using Cells = std::array<std::string, columnCount>;
 
 Cells cellsOf(const TableRow& row) {
   return {row.figure,     row.pixelfold, row.baseline,
-          row.comparison, row.target,    row.met ? "yes" : "no"};
+          row.comparison, row.target,    !row.met ? "-" : *row.met ? "yes" : "no"};
 }
 
 void printLine(const Cells& cells, const std::array<size_t, columnCount>& widths) {

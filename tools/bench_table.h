@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ struct TableRow {
   std::string baseline;
   std::string comparison;  // ratio or difference
   std::string target;
-  bool met = false;
+  std::optional<bool> met = false;  // none: a figure without a target
 };
 
 // Column-aligned, with a header line.

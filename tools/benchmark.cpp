@@ -13,10 +13,12 @@
 
 #include "bench_table.h"
 #include "driver_fixture_game.h"
+#include "keystroke_bench.h"
 #include "latency_bench.h"
 #include "resource_bench.h"
 #include "scene_processes.h"
 #include "show_event_bench.h"
+#include "startup_bench.h"
 
 namespace {
 
@@ -34,9 +36,15 @@ constexpr Placement moves = {"moves", 100, 100};
 constexpr int blocks = 2;
 constexpr int roundsPerBlock = 10;
 
-constexpr double latencyTarget = 1.5;
+constexpr double latencyTarget = 1.2;
 constexpr long long memoryTargetKilobytes = 2048;
 constexpr double showEventTarget = 2;
+constexpr double keystrokeTarget = 1.05;
+constexpr double startupTarget = 1.3;
+
+constexpr int startupRounds = 15;
+constexpr int keystrokeBlocks = 10;
+constexpr int keystrokesPerBlock = 30;
 
 std::string format(const char* pattern, double value) {
   char text[64];
@@ -46,6 +54,23 @@ std::string format(const char* pattern, double value) {
 
 TableRow unmeasuredRow(const std::string& figure, const std::string& target) {
   return {figure, "n/a", "n/a", "n/a", target, false};
+}
+
+// Medians in milliseconds and their ratio against the target; unmeasured when a run was cut
+// short or the yardstick took no time.
+TableRow medianRatioRow(const std::string& figure, const std::vector<double>& ours,
+                        const std::vector<double>& theirs, bool complete, double target,
+                        const char* valuePattern) {
+  TableRow row = unmeasuredRow(figure, "<= " + format("%g", target));
+  const double oursMs = median(ours) / 1000;
+  const double theirsMs = median(theirs) / 1000;
+  row.pixelfold = format(valuePattern, oursMs);
+  row.baseline = format(valuePattern, theirsMs);
+  if (complete && theirsMs > 0) {
+    row.comparison = format("%.2f", oursMs / theirsMs);
+    row.met = oursMs / theirsMs <= target;
+  }
+  return row;
 }
 
 FixtureGame startGame(const Placement& placement) {
@@ -70,20 +95,36 @@ TableRow latencyRow(const Placement& placement) {
            measureLatency(binDirectory() + L"\\baseline_scaler.exe", game.window, roundsPerBlock));
   }
   stopFixtureGame(game);
-  const double ours = median(pixelfold.microseconds) / 1000;
-  const double theirs = median(baseline.microseconds) / 1000;
   std::fprintf(stderr,
                "benchmark: %zu presses timed for pixelfold, %zu for the baseline, %d sent again\n",
                pixelfold.microseconds.size(), baseline.microseconds.size(),
                pixelfold.repeatedPresses + baseline.repeatedPresses);
-  TableRow row =
-      unmeasuredRow("latency, game " + std::string(placement.name) + " (median ms)", "<= 1.5");
-  row.pixelfold = format("%.2f", ours);
-  row.baseline = format("%.2f", theirs);
-  if (pixelfold.complete && baseline.complete && theirs > 0) {
-    row.comparison = format("%.2f", ours / theirs);
-    row.met = ours / theirs <= latencyTarget;
-  }
+  return medianRatioRow("latency, game " + std::string(placement.name) + " (median ms)",
+                        pixelfold.microseconds, baseline.microseconds,
+                        pixelfold.complete && baseline.complete, latencyTarget, "%.2f");
+}
+
+std::vector<TableRow> keystrokeRows() {
+  std::fprintf(stderr, "benchmark: keystrokes\n");
+  const KeystrokeTimes times = measureKeystrokes(keystrokeBlocks, keystrokesPerBlock);
+  TableRow idle = medianRatioRow("keystroke, running idle (median ms)", times.idle, times.alone,
+                                 times.complete, keystrokeTarget, "%.3f");
+  idle.baseline += " (not running)";
+  // Shows what the measurement sees of a hook; no target of its own.
+  TableRow hooked = medianRatioRow("keystroke, with its hook, for comparison (median ms)",
+                                   times.hooked, times.alone, times.complete, 0, "%.3f");
+  hooked.baseline += " (not running)";
+  hooked.target = "none";
+  hooked.met.reset();
+  return {idle, hooked};
+}
+
+TableRow startupRow() {
+  std::fprintf(stderr, "benchmark: start-up\n");
+  const StartupTimes times = measureStartup(startupRounds);
+  TableRow row = medianRatioRow("start-up to idle with its tray icon (median ms)", times.pixelfold,
+                                times.bare, times.complete, startupTarget, "%.1f");
+  row.baseline += " (bare)";
   return row;
 }
 
@@ -132,7 +173,12 @@ int main() {
     std::fprintf(stderr, "usage: benchmark.exe PROBE_FOLDER\n");
     return 2;
   }
-  std::vector<TableRow> rows = {latencyRow(stays), latencyRow(moves)};
+  // Start-ups and keystrokes first, before the other figures' ended programs leave their
+  // icons in the notification area.
+  std::vector<TableRow> rows = {startupRow()};
+  for (const TableRow& row : keystrokeRows()) rows.push_back(row);
+  rows.push_back(latencyRow(stays));
+  rows.push_back(latencyRow(moves));
 
   std::fprintf(stderr, "benchmark: memory and idle CPU\n");
   const FixtureGame game = startGame(stays);

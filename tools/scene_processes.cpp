@@ -21,11 +21,16 @@ void markFirstRunDone(const std::wstring& folder) {
 
 }  // namespace
 
-StartedProcess startScaler(const std::wstring& path, const std::wstring& arguments,
-                            const std::string& autoList) {
+std::wstring scalerFolder(const std::string& autoList) {
   const std::wstring folder = freshWorkingDirectory();
   markFirstRunDone(folder);
   if (!autoList.empty()) writeFileBytes(folder + L"\\auto.txt", autoList);
+  return folder;
+}
+
+StartedProcess startScaler(const std::wstring& path, const std::wstring& arguments,
+                            const std::string& autoList) {
+  const std::wstring folder = scalerFolder(autoList);
   const std::wstring log = folder + L"\\magnification-calls.txt";
   // Programs started from now on inherit it; this one never loads the stand-in itself.
   SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", log.c_str());
@@ -60,6 +65,14 @@ void endProcess(const StartedProcess& process) {
   if (!isRunning(process)) return;
   TerminateProcess(process.handle, 0);
   WaitForSingleObject(process.handle, 5000);
+}
+
+void closePixelfold(const StartedProcess& process) {
+  for (const HWND window : topLevelWindows(process.id, L"PixelfoldMainWindow")) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+  }
+  waitForExit(process, 5s);
+  endProcess(process);
 }
 
 std::optional<std::wstring> folderArgument() {

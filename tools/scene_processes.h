@@ -11,9 +11,12 @@
 // The programs of a demo or benchmark scene: starting them, waiting for their windows, ending
 // them.
 
-// Starts pixelfold.exe, or a program that binds the same stand-in, in a fresh folder where a
-// first run is already marked, with its magnification record in that folder; an "auto.txt"
-// with the list is written there first unless it is empty.
+// A fresh folder where a first run is already marked; an "auto.txt" with the list is written
+// there unless it is empty.
+std::wstring scalerFolder(const std::string& autoList = {});
+
+// Starts pixelfold.exe, or a program that binds the same stand-in, in a scalerFolder, with its
+// magnification record in that folder.
 StartedProcess startScaler(const std::wstring& path, const std::wstring& arguments = {},
                            const std::string& autoList = {});
 
@@ -26,6 +29,10 @@ HWND waitForWindow(const StartedProcess& process, const wchar_t* className, bool
 bool bringToFront(HWND window);
 
 void endProcess(const StartedProcess& process);
+
+// Closes pixelfold.exe as a user would, so that its tray icon goes with it and the next start
+// finds the notification area as this one did; ends it when that does not do.
+void closePixelfold(const StartedProcess& process);
 
 // The one folder a scene program is given on its command line, if it was given exactly one.
 std::optional<std::wstring> folderArgument();

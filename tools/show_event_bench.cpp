@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -47,12 +48,19 @@ ShowEventCost measureShowEventCost(const LinuxProbe& probe) {
   if (waitUntilIdle(pixelfold) && counter != nullptr && shown != nullptr) {
     const auto pixelfoldBefore = cpuMilliseconds(probe, "pixelfold.exe");
     const auto baselineBefore = cpuMilliseconds(probe, "show_hook_baseline.exe");
-    for (int i = 0; i < burst; ++i) {
-      NotifyWinEvent(EVENT_OBJECT_SHOW, shown, OBJID_WINDOW, CHILDID_SELF);
-    }
+    // From a thread of its own: once a thread has looked at its message queue, Wine's
+    // NotifyWinEvent goes by the kinds of hooks the queue reported then, which may have left
+    // out hooks on show events only.
+    std::thread([shown] {
+      for (int i = 0; i < burst; ++i) {
+        NotifyWinEvent(EVENT_OBJECT_SHOW, shown, OBJID_WINDOW, CHILDID_SELF);
+      }
+    }).join();
     // Wine hands the event to each hook before NotifyWinEvent returns; Windows posts it.
-    const bool delivered =
-        waitFor([&] { return SendMessageW(counter, WM_APP, 0, 0) == burst; }, 60s);
+    // Both also see what other windows show meanwhile, such as the notification area's.
+    LRESULT handled = 0;
+    const bool delivered = waitFor(
+        [&] { return (handled = SendMessageW(counter, WM_APP, 0, 0)) >= burst; }, 60s);
     // pixelfold.exe cannot be asked; it gets a moment for any events still on their way.
     std::this_thread::sleep_for(1s);
     if (delivered) {
@@ -60,7 +68,12 @@ ShowEventCost measureShowEventCost(const LinuxProbe& probe) {
           microsecondsPerEvent(pixelfoldBefore, cpuMilliseconds(probe, "pixelfold.exe"));
       cost.baselineMicroseconds =
           microsecondsPerEvent(baselineBefore, cpuMilliseconds(probe, "show_hook_baseline.exe"));
+    } else {
+      std::fprintf(stderr, "benchmark: %lld of the %d show events reached the yardstick\n",
+                   static_cast<long long>(handled), burst);
     }
+  } else {
+    std::fprintf(stderr, "benchmark: the show-event scene could not be set up\n");
   }
   if (shown != nullptr) DestroyWindow(shown);
   endProcess(baseline);

@@ -11,7 +11,12 @@ namespace {
 // The confinement in force when scaling started; none when the cursor was
 // free, which it is given back as: freed, not held to the screen of that
 // moment, which a monitor added meanwhile would lie outside of.
-std::optional<RECT> savedClip;
+struct SavedClip {
+  bool taken = false;  // a scaling that set no clip of its own has none to give back
+  std::optional<RECT> clip;
+};
+
+SavedClip saved;
 
 // Confining the cursor to the virtual screen frees it.
 RECT virtualScreen() {
@@ -36,18 +41,18 @@ void moveCursorTo(const std::optional<Point>& place) {
 void saveCursorClip() {
   RECT clip{};
   GetClipCursor(&clip);
-  savedClip.reset();
-  if (confinesCursor(false, fromRECT(clip), fromRECT(virtualScreen()))) savedClip = clip;
+  saved = {true, std::nullopt};
+  if (confinesCursor(false, fromRECT(clip), fromRECT(virtualScreen()))) saved.clip = clip;
 }
 
 void restoreCursorClip() {
-  ClipCursor(savedClip ? &*savedClip : nullptr);
-  savedClip.reset();
+  if (saved.taken) ClipCursor(saved.clip ? &*saved.clip : nullptr);
+  saved = {};
 }
 
 void releaseCursorClip() {
   ClipCursor(nullptr);
-  savedClip.reset();
+  saved = {};
 }
 
 void placeCursor(const Rect& previousRegion, const Rect& region, bool moved) {

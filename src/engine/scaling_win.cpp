@@ -153,7 +153,6 @@ void scaleWindow(HWND window) {
   }
   // Nothing would change on the screen.
   if (!scalingSettings.backgroundEnabled && scalingSettings.ratio == 1.0) return;
-  if (!state.scaled) saveCursorClip();
   // Named before the layout, so that its destruction meanwhile is seen.
   startFollowing(window);
   applyScaling(window);
@@ -194,14 +193,16 @@ void applyScaling(HWND window) {
     state.placedAt.reset();
   }
   if (scalingSettings.backgroundEnabled) placeBackground(layout.region);
-  placeCursor(layout.previousRegion, layout.region, moved);
-  applyCursorClip(layout.region);
   // Shown again only when the scaling is taken off, never by a re-application.
   if (overlapsTaskbar(layout.region)) {
     state.taskbarHidden = true;
     ShowWindow(taskbar(), SW_HIDE);
   }
   setMagnification(layout.factor, layout.transformOffset.x, layout.transformOffset.y);
+  // The pointer is no part of the picture: it can wait until the picture is there.
+  if (!state.scaled) saveCursorClip();
+  placeCursor(layout.previousRegion, layout.region, moved);
+  applyCursorClip(layout.region);
 }
 
 // With nothing scaled there is nothing to put back: the confinement and the
