@@ -153,6 +153,24 @@ TEST_F(EndingNothing, EndedScalingLeavesTheLastGameAlone) {
       << testing::PrintToString(windowRect(game.window));
 }
 
+// There is nothing to lay out, so the scaling takes no clip and has none to give back: the
+// cursor's confinement is left to whoever set it.
+TEST_F(EndingNothing, WindowWithNoClientAreaIsGivenBackNoClip) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(L""));
+  ASSERT_NO_FATAL_FAILURE(startGame({.clientWidth = 0, .clientHeight = 0}));
+  pressScaleHotkeySettled();
+  // Scaling mode began, and Ctrl+Alt+Delete ends it whatever became of the scaling
+  // meanwhile; its keyboard hook shows both.
+  ASSERT_TRUE(waitFor([&] { return keyboardHookInstalled(readProgramRequests(pixelfold)); }, 5s));
+  pressCtrlAltDelete();
+  ASSERT_TRUE(waitFor([&] { return !keyboardHookInstalled(readProgramRequests(pixelfold)); }, 5s));
+
+  for (const ClipRequest& request : readProgramRequests(pixelfold).clips) {
+    ADD_FAILURE() << "the clip was set to "
+                  << (request.clip ? testing::PrintToString(*request.clip) : "free");
+  }
+}
+
 // Confining it to the screen of that moment would keep it from a monitor added meanwhile.
 TEST_F(LeavingTest, FreeCursorIsFreedAtTheEnd) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));

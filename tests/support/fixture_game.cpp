@@ -79,7 +79,7 @@ bool parseOptions(FixtureOptions& options) {
       ++i;
     } else if (name == L"--client" && value != nullptr) {
       valid = std::swscanf(value, L"%dx%d", &options.clientWidth, &options.clientHeight) == 2 &&
-              options.clientWidth > 0 && options.clientHeight > 0;
+              options.clientWidth >= 0 && options.clientHeight >= 0;
       ++i;
     } else if (name == L"--at" && value != nullptr) {
       valid = std::swscanf(value, L"%d,%d", &options.clientLeft, &options.clientTop) == 2;
