@@ -97,6 +97,9 @@ TEST_P(IneligibleWindow, IsRefusedSilently) {
   ASSERT_TRUE(refusal.isAsIntended(refused));
   const Rect refusedWindow = windowRect(refused);
   pressScaleHotkeySettled();
+  // The press is taken in its own time: nothing may come of it before the scene changes.
+  EXPECT_TRUE(holdsThroughout(
+      [&] { return readMagCalls(pixelfold.magnificationLog).empty(); }, std::chrono::seconds(1)));
 
   // The game as it was, in front.
   ShowWindow(game.window, SW_RESTORE);
