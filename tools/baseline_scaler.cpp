@@ -4,17 +4,17 @@
 // pixelfold.exe puts it), places four black bands around it, sets the transform and shows the
 // bands; Alt+F11 again undoes it. Before that, the checks any scaler must make of the window
 // (not one of its own or of another copy of itself, visible, not the desktop or the taskbar,
-// not maximised, a top-level window, answering), read as pixelfold.exe reads them. No
-// options, no tracking, no cursor handling.
+// not maximised, a top-level window, answering), the path of the window's process read with
+// pixelfold.exe's own code. No options, no tracking, no cursor handling.
 
 #include <windows.h>
-// psapi.h needs windows.h first.
-#include <psapi.h>
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
+
+#include "app/process_path_win.h"
 
 namespace {
 
@@ -124,22 +124,8 @@ void moveClient(HWND window, const RECT& client, const Margins& margins) {
   scaler.moved = true;
 }
 
-std::wstring executablePath(DWORD processId) {
-  const HANDLE process =
-      OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
-  if (process == nullptr) return {};
-  std::wstring path(32768, L'\0');
-  const DWORD length =
-      K32GetModuleFileNameExW(process, nullptr, path.data(), static_cast<DWORD>(path.size()));
-  CloseHandle(process);
-  path.resize(length);
-  return path;
-}
-
 bool eligible(HWND window) {
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  if (executablePath(processId) == scaler.ownPath) return false;
+  if (windowProcessImagePath(window) == scaler.ownPath) return false;
   // The desktop and the taskbar are never scaled.
   wchar_t className[256] = {};
   GetClassNameW(window, className, 256);
