@@ -57,7 +57,7 @@ ShowEventCost measureShowEventCost(const LinuxProbe& probe) {
       }
     }).join();
     // Wine hands the event to each hook before NotifyWinEvent returns; Windows posts it.
-    // Both also see what other windows show meanwhile, such as the notification area's.
+    // At least the burst: the yardstick's hook sees every window shown on the desktop.
     LRESULT handled = 0;
     const bool delivered = waitFor(
         [&] { return (handled = SendMessageW(counter, WM_APP, 0, 0)) >= burst; }, 60s);

@@ -162,6 +162,8 @@ void scaleWindow(HWND window) {
   // the layout anyway, and a target gone meanwhile is seen by its handle
   // when the change ends.
   startTracking(window);
+  // Without it only Ctrl+Alt+Delete goes unnoticed: no reason to refuse the
+  // scaling, and the next one tries again.
   refreshKeyboardHook();
   state.scaled = true;
   refreshScaleItem();
