@@ -48,9 +48,8 @@ ShowEventCost measureShowEventCost(const LinuxProbe& probe) {
   if (waitUntilIdle(pixelfold) && counter != nullptr && shown != nullptr) {
     const auto pixelfoldBefore = cpuMilliseconds(probe, "pixelfold.exe");
     const auto baselineBefore = cpuMilliseconds(probe, "show_hook_baseline.exe");
-    // From a thread of its own: once a thread has looked at its message queue, Wine's
-    // NotifyWinEvent goes by the kinds of hooks the queue reported then, which may have left
-    // out hooks on show events only.
+    // From a thread of its own: from a thread that had read its message queue before (the
+    // keystroke figure's), Wine's NotifyWinEvent reached no hook at all.
     std::thread([shown] {
       for (int i = 0; i < burst; ++i) {
         NotifyWinEvent(EVENT_OBJECT_SHOW, shown, OBJID_WINDOW, CHILDID_SELF);
