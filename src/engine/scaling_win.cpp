@@ -44,11 +44,6 @@ struct ScalingState {
   // neither is lost nor cuts into the layout half-way.
   std::optional<HWND> foregroundDuringChange;
   bool destroyedDuringChange = false;
-  // Taking the scaling off moves the target only back, which the location
-  // reaction recognises; a move reported meanwhile is the game's own, or
-  // that one, and is acted on once it is done. A layout's moves are ours.
-  bool unscaling = false;
-  bool movedDuringUnscale = false;
 };
 
 ScalingState state;
@@ -75,18 +70,14 @@ void actOnEventsOfTheChange() {
   const bool destroyed =
       state.destroyedDuringChange || (state.target != nullptr && !IsWindow(state.target));
   const std::optional<HWND> foreground = state.foregroundDuringChange;
-  const bool moved = state.movedDuringUnscale;
   state.destroyedDuringChange = false;
   state.foregroundDuringChange.reset();
-  state.movedDuringUnscale = false;
   // Ended meanwhile (its hooks are gone): nothing is followed any more.
   if (!scalingModeOn()) return;
   if (destroyed) {
     onTargetDestroyed();
   } else if (foreground) {
     onForegroundChanged(*foreground);
-  } else if (moved) {
-    onTargetLocationChanged();
   }
 }
 
@@ -223,7 +214,6 @@ void unscale() {
   // Telling the shell about the icon waits for it, and events are delivered meanwhile: they
   // must find the scaling off, or wait until it is.
   const ChangeInProgress change;
-  state.unscaling = true;
   cancelDelayedScaling();
   hideBackground();
   showTaskbarAgain();
@@ -236,7 +226,6 @@ void unscale() {
   state.scaled = false;
   showNormalIcon();
   refreshScaleItem();
-  state.unscaling = false;
 }
 
 void stopScaling() {
@@ -281,10 +270,7 @@ void onForegroundChanged(HWND window) {
 }
 
 void onTargetLocationChanged() {
-  if (state.changing) {
-    if (state.unscaling) state.movedDuringUnscale = true;
-    return;
-  }
+  if (state.changing) return;
   const HWND target = state.target;
   const bool minimisedOrMaximised = IsIconic(target) || isMaximised(target);
   switch (locationReaction(isInNormalPlacement(target), minimisedOrMaximised, state.scaled,
