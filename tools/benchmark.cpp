@@ -56,19 +56,19 @@ TableRow unmeasuredRow(const std::string& figure, const std::string& target) {
   return {figure, "n/a", "n/a", "n/a", target, false};
 }
 
-// Medians in milliseconds and their ratio against the target; unmeasured when a run was cut
-// short or the yardstick took no time.
+// Medians in milliseconds and their ratio against the target, if the figure has one;
+// unmeasured when a run was cut short or the yardstick took no time.
 TableRow medianRatioRow(const std::string& figure, const std::vector<double>& ours,
-                        const std::vector<double>& theirs, bool complete, double target,
-                        const char* valuePattern) {
-  TableRow row = unmeasuredRow(figure, "<= " + format("%g", target));
+                        const std::vector<double>& theirs, bool complete,
+                        std::optional<double> target, const char* valuePattern) {
+  TableRow row = unmeasuredRow(figure, target ? "<= " + format("%g", *target) : "none");
   const double oursMs = median(ours) / 1000;
   const double theirsMs = median(theirs) / 1000;
   row.pixelfold = format(valuePattern, oursMs);
   row.baseline = format(valuePattern, theirsMs);
   if (complete && theirsMs > 0) {
     row.comparison = format("%.2f", oursMs / theirsMs);
-    row.met = oursMs / theirsMs <= target;
+    row.met = target ? std::optional<bool>(oursMs / theirsMs <= *target) : std::nullopt;
   }
   return row;
 }
@@ -112,10 +112,8 @@ std::vector<TableRow> keystrokeRows() {
   idle.baseline += " (not running)";
   // Shows what the measurement sees of a hook; no target of its own.
   TableRow hooked = medianRatioRow("keystroke, with its hook, for comparison (median ms)",
-                                   times.hooked, times.alone, times.complete, 0, "%.3f");
+                                   times.hooked, times.alone, times.complete, std::nullopt, "%.3f");
   hooked.baseline += " (not running)";
-  hooked.target = "none";
-  hooked.met.reset();
   return {idle, hooked};
 }
 

@@ -10,18 +10,16 @@
 
 namespace {
 
+using EndCall = void (*)(const StartedProcess&);
+
 // The folder is made before the clock starts: only the program's own start is timed.
-std::optional<double> timedStart(const std::wstring& path, bool isPixelfold) {
+std::optional<double> timedStart(const std::wstring& path, EndCall end) {
   const std::wstring folder = scalerFolder();
   const std::int64_t started = qpcMicroseconds();
   const StartedProcess process = startProcess(path, L"", folder);
   const bool idle = waitUntilIdle(process);
   const std::int64_t ready = qpcMicroseconds();
-  if (isPixelfold) {
-    closePixelfold(process);
-  } else {
-    endProcess(process);
-  }
+  end(process);
   if (!idle) return std::nullopt;
   return static_cast<double>(ready - started);
 }
@@ -31,13 +29,13 @@ std::optional<double> timedStart(const std::wstring& path, bool isPixelfold) {
 StartupTimes measureStartup(int rounds) {
   const std::wstring bare = binDirectory() + L"\\bare_window.exe";
   // The first start of each reads its files from the disk; the timed ones find them cached.
-  timedStart(pixelfoldPath(), true);
-  timedStart(bare, false);
+  timedStart(pixelfoldPath(), closePixelfold);
+  timedStart(bare, endProcess);
   StartupTimes times;
   times.complete = true;
   for (int round = 0; round < rounds; ++round) {
-    const std::optional<double> ours = timedStart(pixelfoldPath(), true);
-    const std::optional<double> theirs = timedStart(bare, false);
+    const std::optional<double> ours = timedStart(pixelfoldPath(), closePixelfold);
+    const std::optional<double> theirs = timedStart(bare, endProcess);
     if (!ours || !theirs) {
       times.complete = false;
       break;
