@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "driver_faults.h"
 #include "driver_fixture_game.h"
@@ -27,6 +29,13 @@ namespace {
 
 bool taskbarShown() { return IsWindowVisible(findTaskbar()) != FALSE; }
 
+// The confinement the program asked for last, if it asked for any; none inside: freed.
+std::optional<std::optional<Rect>> lastClipAskedFor(const StartedProcess& pixelfold) {
+  const std::vector<ClipRequest> clips = readProgramRequests(pixelfold).clips;
+  if (clips.empty()) return std::nullopt;
+  return clips.back().clip;
+}
+
 class LeavingTest : public LifecycleTest {
  protected:
   // Scaled with the cursor confined to what is shown, so that each thing to give back is taken.
@@ -34,7 +43,10 @@ class LeavingTest : public LifecycleTest {
     ASSERT_NO_FATAL_FAILURE(startProgram(std::wstring(layout.options) + L" -clipcursor"));
     ASSERT_NO_FATAL_FAILURE(startGame(layout.game));
     ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(layout.expected));
-    ASSERT_TRUE(waitFor([&] { return cursorClip() == layout.expected.region; }, 5s))
+    // Wine frees a confinement at every change of the foreground, and the scaling brings the
+    // game to the front once the clip is set: what the program asked for is read instead.
+    const std::optional<Rect> region = layout.expected.region;
+    ASSERT_TRUE(waitFor([&] { return lastClipAskedFor(pixelfold) == region; }, 5s))
         << testing::PrintToString(cursorClip());
     ASSERT_EQ(taskbarShown(), !layout.hidesTaskbar);
   }
@@ -82,6 +94,9 @@ TEST_F(LeavingTest, CrashWhileScaledShowsTheTaskbarAndFreesTheCursor) {
   EXPECT_TRUE(waitForExit(pixelfold, 10s).has_value());
   EXPECT_TRUE(taskbarShown());
   EXPECT_EQ(cursorClip(), virtualScreen());
+  // Under Wine the screen alone could show it freed by a change of the foreground.
+  const std::optional<std::optional<Rect>> freed = std::optional<Rect>();
+  EXPECT_EQ(lastClipAskedFor(pixelfold), freed);
 }
 
 class EndingNothing : public LifecycleTest {
