@@ -6,13 +6,13 @@ ForegroundReaction foregroundReaction(bool isTarget, bool clientFullyVisible, bo
 }
 
 LocationReaction locationReaction(bool inNormalPlacement, bool minimisedOrMaximised, bool scaled,
-                                  bool atPlaceUnscaleMovedTo) {
+                                  bool atPlaceOfOurOwnMoves) {
   if (inNormalPlacement) {
     // Without this, a game that had to be moved would be scaled again as
-    // soon as it lost the foreground: the move back is a location change too.
-    // It is checked first because the event can arrive while the move is
-    // still under way, before the scaling is marked off.
-    if (atPlaceUnscaleMovedTo) return LocationReaction::Consume;
+    // soon as it lost the foreground: the move back is a location change too,
+    // and the late event of the layout's own move as well. Not a move of the
+    // user's however often it is reported.
+    if (atPlaceOfOurOwnMoves) return LocationReaction::Ignore;
     return scaled ? LocationReaction::LayOutAgain : LocationReaction::ScaleAgain;
   }
   if (minimisedOrMaximised) return LocationReaction::Suspend;

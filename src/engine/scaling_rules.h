@@ -14,12 +14,11 @@ ForegroundReaction foregroundReaction(bool isTarget, bool clientFullyVisible, bo
 enum class LocationReaction {
   LayOutAgain,  // scaled and moved or resized
   ScaleAgain,   // suspended and back in normal placement
-  Consume,      // the move back that suspending made itself
   Suspend,      // minimised or maximised
   Ignore,
 };
 
-// atPlaceUnscaleMovedTo: the target stands exactly where taking the scaling
-// off moved it back to, and that move has not been reported yet.
+// atPlaceOfOurOwnMoves: the target stands where taking the scaling off moved
+// it back to, or still where the layout had it while that move is under way.
 LocationReaction locationReaction(bool inNormalPlacement, bool minimisedOrMaximised, bool scaled,
-                                  bool atPlaceUnscaleMovedTo);
+                                  bool atPlaceOfOurOwnMoves);

@@ -32,9 +32,13 @@ struct ScalingState {
   // returns it to; never a place of our own layouts.
   std::optional<Point> savedOrigin;
   std::optional<Point> placedAt;  // window origin the last layout left the target at
+  // Where the last layout left it, moved or not, to tell whether a move
+  // reported during a change was only ours.
+  std::optional<Point> laidOutAt;
   bool taskbarHidden = false;
   std::optional<HWND> taskbarWindow;  // looked up once, even when not found
-  // Where unscale moved the target back to, until that move is reported.
+  // Where unscale moved the target back to, until it is scaled again: the
+  // events of that move may come late and more than once.
   std::optional<Point> movedBackTo;
   // A layout is being applied. Moving another thread's window waits for it,
   // and the events of that very move can be delivered meanwhile; the move
@@ -44,11 +48,13 @@ struct ScalingState {
   // neither is lost nor cuts into the layout half-way.
   std::optional<HWND> foregroundDuringChange;
   bool destroyedDuringChange = false;
+  bool movedDuringChange = false;
 };
 
 ScalingState state;
 
 void actOnEventsOfTheChange();
+bool movedSinceLayout();
 
 // Marks the application of a layout for as long as it runs; the reactions
 // leave the events of our own moves to it and keep the others for its end.
@@ -70,15 +76,21 @@ void actOnEventsOfTheChange() {
   const bool destroyed =
       state.destroyedDuringChange || (state.target != nullptr && !IsWindow(state.target));
   const std::optional<HWND> foreground = state.foregroundDuringChange;
+  const bool moved = state.movedDuringChange;
   state.destroyedDuringChange = false;
   state.foregroundDuringChange.reset();
+  state.movedDuringChange = false;
   // Ended meanwhile (its hooks are gone): nothing is followed any more.
   if (!scalingModeOn()) return;
   if (destroyed) {
     onTargetDestroyed();
-  } else if (foreground) {
-    onForegroundChanged(*foreground);
+    return;
   }
+  if (foreground) onForegroundChanged(*foreground);
+  // The game may have moved itself meanwhile. Suspended, the reaction tells
+  // that from our own moves by where the window stands; scaled, a window
+  // still where the layout left it has nothing to lay out again.
+  if (moved && (!state.scaled || movedSinceLayout())) onTargetLocationChanged();
 }
 
 HWND taskbar() {
@@ -123,6 +135,7 @@ void startFollowing(HWND window) {
     state.target = window;
     state.savedOrigin.reset();
     state.placedAt.reset();
+    state.laidOutAt.reset();
   }
   state.movedBackTo.reset();
 }
@@ -131,17 +144,25 @@ void forgetTarget() {
   state.target = nullptr;
   state.savedOrigin.reset();
   state.placedAt.reset();
+  state.laidOutAt.reset();
   state.movedBackTo.reset();
 }
 
-bool atPlaceUnscaleMovedTo() {
-  return state.movedBackTo && windowOrigin(state.target) == *state.movedBackTo;
+bool movedSinceLayout() {
+  return state.laidOutAt && windowOrigin(state.target) != *state.laidOutAt;
+}
+
+bool atPlaceOfOurOwnMoves() {
+  if (!state.movedBackTo) return false;
+  const Point origin = windowOrigin(state.target);
+  return origin == *state.movedBackTo || origin == state.placedAt;
 }
 
 }  // namespace
 
 void scaleWindow(HWND window) {
   const ChangeInProgress change;
+  const HWND frontBefore = GetForegroundWindow();
   cancelDelayedScaling();
   if (!isEligibleTarget(window)) return;
   if (!compositionAvailable()) {
@@ -162,6 +183,12 @@ void scaleWindow(HWND window) {
   // the layout anyway, and a target gone meanwhile is seen by its handle
   // when the change ends.
   startTracking(window);
+  // A switch to another window or a move made before the hooks were there
+  // is never reported. A window still in front from before the scaling (a
+  // shown game not yet activated) is no switch.
+  const HWND front = GetForegroundWindow();
+  if (front != window && front != frontBefore) state.foregroundDuringChange = front;
+  if (movedSinceLayout()) state.movedDuringChange = true;
   // Without it only Ctrl+Alt+Delete goes unnoticed: no reason to refuse the
   // scaling, and the next one tries again.
   refreshKeyboardHook();
@@ -194,6 +221,7 @@ void applyScaling(HWND window) {
   } else if (state.placedAt != origin) {
     state.placedAt.reset();
   }
+  state.laidOutAt = moved ? state.placedAt : origin;
   if (scalingSettings.backgroundEnabled) placeBackground(layout.region);
   // Shown again only when the scaling is taken off, never by a re-application.
   if (overlapsTaskbar(layout.region)) {
@@ -270,20 +298,20 @@ void onForegroundChanged(HWND window) {
 }
 
 void onTargetLocationChanged() {
-  if (state.changing) return;
+  if (state.changing) {
+    state.movedDuringChange = true;
+    return;
+  }
   const HWND target = state.target;
   const bool minimisedOrMaximised = IsIconic(target) || isMaximised(target);
   switch (locationReaction(isInNormalPlacement(target), minimisedOrMaximised, state.scaled,
-                           atPlaceUnscaleMovedTo())) {
+                           atPlaceOfOurOwnMoves())) {
     case LocationReaction::LayOutAgain:
       applyScaling(target);
       break;
     case LocationReaction::ScaleAgain:
       scaleWindow(target);
       ensureForegroundHook();
-      break;
-    case LocationReaction::Consume:
-      state.movedBackTo.reset();
       break;
     case LocationReaction::Suspend:
       removeForegroundHook();

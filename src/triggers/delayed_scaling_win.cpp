@@ -22,11 +22,13 @@ void CALLBACK onDelayedScalingTimer(HWND, UINT, UINT_PTR, DWORD) {
   scaleForegroundWindow();
 }
 
+// The timer before the icon: telling the shell waits for it, and a scaling
+// begun meanwhile cancels the delayed one, which must find a timer to kill.
 void startTimer(unsigned milliseconds) {
   delayed.pending = true;
+  SetTimer(mainWindow, delayedScalingTimerId, milliseconds, onDelayedScalingTimer);
   showWaitingIcon();
   refreshDelayedItem();
-  SetTimer(mainWindow, delayedScalingTimerId, milliseconds, onDelayedScalingTimer);
 }
 
 }  // namespace

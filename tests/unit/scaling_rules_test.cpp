@@ -21,16 +21,16 @@ TEST(ForegroundReaction, FollowsTargetAndVisibility) {
   }
 }
 
-TEST(LocationReaction, MoveBackAfterUnscaleIsNotAReasonToScale) {
+TEST(LocationReaction, OurOwnMovesAreNotAReasonToScale) {
   struct Case {
-    bool normal, minimisedOrMaximised, scaled, atUnscalePlace;
+    bool normal, minimisedOrMaximised, scaled, atOurOwnPlace;
     LocationReaction expected;
   };
   const Case cases[] = {
       {true, false, true, false, LocationReaction::LayOutAgain},
       // The move back reported while taking the scaling off is still running.
-      {true, false, true, true, LocationReaction::Consume},
-      {true, false, false, true, LocationReaction::Consume},
+      {true, false, true, true, LocationReaction::Ignore},
+      {true, false, false, true, LocationReaction::Ignore},
       {true, false, false, false, LocationReaction::ScaleAgain},  // moved by the user
       {false, true, true, false, LocationReaction::Suspend},
       {false, true, false, true, LocationReaction::Suspend},
@@ -38,8 +38,8 @@ TEST(LocationReaction, MoveBackAfterUnscaleIsNotAReasonToScale) {
       {false, false, false, true, LocationReaction::Ignore},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(locationReaction(c.normal, c.minimisedOrMaximised, c.scaled, c.atUnscalePlace),
+    EXPECT_EQ(locationReaction(c.normal, c.minimisedOrMaximised, c.scaled, c.atOurOwnPlace),
               c.expected)
-        << c.normal << c.minimisedOrMaximised << c.scaled << c.atUnscalePlace;
+        << c.normal << c.minimisedOrMaximised << c.scaled << c.atOurOwnPlace;
   }
 }
