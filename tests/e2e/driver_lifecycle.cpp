@@ -7,12 +7,14 @@
 #include "driver_wait.h"
 #include "driver_windows.h"
 
-void dragClientTo(HWND window, Point clientTopLeft) {
+Point dragClientTo(HWND window, Point clientTopLeft) {
   const Rect frame = windowRect(window);
   const Rect client = clientRectOnScreen(window);
-  SetWindowPos(window, nullptr, frame.left + clientTopLeft.x - client.left,
-               frame.top + clientTopLeft.y - client.top, 0, 0,
+  const Point dropped{frame.left + clientTopLeft.x - client.left,
+                      frame.top + clientTopLeft.y - client.top};
+  SetWindowPos(window, nullptr, dropped.x, dropped.y, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return dropped;
 }
 
 ScopedHotkey::ScopedHotkey(int hotkeyId, UINT modifiers, UINT key)

@@ -12,8 +12,9 @@
 // Following one scaling through its life from outside: the game moved, put in the background
 // and brought back, the shortcuts that end it, and things that must not happen.
 
-// Moves a window as a user's drag would: no activation, no resize.
-void dragClientTo(HWND window, Point clientTopLeft);
+// Moves a window as a user's drag would: no activation, no resize. Gives the window origin it
+// was dropped at, which the program may have changed by the time the window is read again.
+Point dragClientTo(HWND window, Point clientTopLeft);
 
 // A hotkey of the test process itself, registered without a window as the program does.
 struct ScopedHotkey {

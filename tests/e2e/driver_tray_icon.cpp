@@ -48,9 +48,16 @@ IconColour trayIconColour() {
   return blue > green ? IconColour::blue : IconColour::green;
 }
 
+// Asked again until the front stays with it, as a user clicks again: Wine carries out an
+// activation asked for earlier (the program bringing the game to the front) on the game's
+// thread, later, and that can take the front back.
 void bringTaskbarToFront() {
+  using namespace std::chrono_literals;
   const HWND taskbar = findTaskbar();
-  SetForegroundWindow(taskbar);
-  waitFor([&] { return GetForegroundWindow() == taskbar; }, std::chrono::seconds(5));
+  const auto inFront = [&] { return GetForegroundWindow() == taskbar; };
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    SetForegroundWindow(taskbar);
+    if (waitFor(inFront, 1s) && holdsThroughout(inFront, 300ms)) break;
+  }
   NotifyWinEvent(EVENT_SYSTEM_FOREGROUND, taskbar, OBJID_WINDOW, CHILDID_SELF);
 }

@@ -104,8 +104,7 @@ TEST_F(FaultyGameTest, GameMovedByTheUserWhileScaledGoesBackWhereTheUserPutIt) {
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
 
-  dragClientTo(game.window, {50, 50});
-  const Point userPlace = topLeft(windowRect(game.window));
+  const Point userPlace = dragClientTo(game.window, {50, 50});
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, movedToFit.expected));
   pressScaleHotkeySettled();
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, game.window, userPlace));

@@ -161,8 +161,7 @@ TEST_F(EndingNothing, EndedScalingLeavesTheLastGameAlone) {
   pressScaleHotkeySettled();
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
 
-  dragClientTo(game.window, {500, 400});
-  const Point dropped = topLeft(windowRect(game.window));
+  const Point dropped = dragClientTo(game.window, {500, 400});
   pressCtrlAltDelete();
   EXPECT_TRUE(holdsThroughout([&] { return topLeft(windowRect(game.window)) == dropped; }, 1500ms))
       << testing::PrintToString(windowRect(game.window));
