@@ -148,6 +148,12 @@ void forgetTarget() {
   state.movedBackTo.reset();
 }
 
+bool isOwnWindow(HWND window) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  return processId == GetCurrentProcessId();
+}
+
 bool movedSinceLayout() {
   return state.laidOutAt && windowOrigin(state.target) != *state.laidOutAt;
 }
@@ -184,10 +190,13 @@ void scaleWindow(HWND window) {
   // when the change ends.
   startTracking(window);
   // A switch to another window or a move made before the hooks were there
-  // is never reported. A window still in front from before the scaling (a
-  // shown game not yet activated) is no switch.
+  // is never reported. No switch: the window in front from before the
+  // scaling (a shown game not yet activated), a band we just showed, or none
+  // while the game's thread is still taking the activation.
   const HWND front = GetForegroundWindow();
-  if (front != window && front != frontBefore) state.foregroundDuringChange = front;
+  if (front && front != window && front != frontBefore && !isOwnWindow(front)) {
+    state.foregroundDuringChange = front;
+  }
   if (movedSinceLayout()) state.movedDuringChange = true;
   // Without it only Ctrl+Alt+Delete goes unnoticed: no reason to refuse the
   // scaling, and the next one tries again.
