@@ -31,7 +31,7 @@ struct ScalingState {
   // Where the user had the window (its origin), which ending the scaling
   // returns it to; never a place of our own layouts.
   std::optional<Point> savedOrigin;
-  std::optional<Point> placedAt;  // window origin the last layout left the target at
+  std::optional<Point> placedAt;  // where our own move put the target, while it stands there
   // Where the last layout left it, moved or not, to tell whether a move
   // reported during a change was only ours.
   std::optional<Point> laidOutAt;
@@ -54,7 +54,10 @@ struct ScalingState {
 ScalingState state;
 
 void actOnEventsOfTheChange();
-bool movedSinceLayout();
+
+bool movedSinceLayout() {
+  return state.laidOutAt && windowOrigin(state.target) != *state.laidOutAt;
+}
 
 // Marks the application of a layout for as long as it runs; the reactions
 // leave the events of our own moves to it and keep the others for its end.
@@ -154,8 +157,16 @@ bool isOwnWindow(HWND window) {
   return processId == GetCurrentProcessId();
 }
 
-bool movedSinceLayout() {
-  return state.laidOutAt && windowOrigin(state.target) != *state.laidOutAt;
+// A switch to another window or a move made before the hooks were there is
+// never reported: kept for the end of the change. No switch: the window in
+// front from before (a shown game not yet activated), a band we just showed,
+// or none while the game's thread is still taking the activation.
+void noteWhatTheHooksMissed(HWND window, HWND frontBefore) {
+  const HWND front = GetForegroundWindow();
+  if (front && front != window && front != frontBefore && !isOwnWindow(front)) {
+    state.foregroundDuringChange = front;
+  }
+  if (movedSinceLayout()) state.movedDuringChange = true;
 }
 
 bool atPlaceOfOurOwnMoves() {
@@ -168,7 +179,6 @@ bool atPlaceOfOurOwnMoves() {
 
 void scaleWindow(HWND window) {
   const ChangeInProgress change;
-  const HWND frontBefore = GetForegroundWindow();
   cancelDelayedScaling();
   if (!isEligibleTarget(window)) return;
   if (!compositionAvailable()) {
@@ -183,21 +193,16 @@ void scaleWindow(HWND window) {
   // Named before the layout, so that its destruction meanwhile is seen.
   startFollowing(window);
   applyScaling(window);
+  // Read after the picture, off the way from the key to it, but before
+  // anything of ours comes to the front.
+  const HWND frontBefore = GetForegroundWindow();
   if (scalingSettings.backgroundEnabled) showBackground();
   SetForegroundWindow(window);
   // Only once the picture is there: the events of our own moves are left to
   // the layout anyway, and a target gone meanwhile is seen by its handle
   // when the change ends.
   startTracking(window);
-  // A switch to another window or a move made before the hooks were there
-  // is never reported. No switch: the window in front from before the
-  // scaling (a shown game not yet activated), a band we just showed, or none
-  // while the game's thread is still taking the activation.
-  const HWND front = GetForegroundWindow();
-  if (front && front != window && front != frontBefore && !isOwnWindow(front)) {
-    state.foregroundDuringChange = front;
-  }
-  if (movedSinceLayout()) state.movedDuringChange = true;
+  noteWhatTheHooksMissed(window, frontBefore);
   // Without it only Ctrl+Alt+Delete goes unnoticed: no reason to refuse the
   // scaling, and the next one tries again.
   refreshKeyboardHook();
