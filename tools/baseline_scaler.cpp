@@ -14,7 +14,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/process_path_win.h"
+#include "platform/process_path_win.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-// Only the fallback transform needs desktop composition, so the question
-// whether it is on is asked only then.
+// At start, only the fallback transform asks about desktop composition.
 
 enum class CompositionStep {
   goOn,
@@ -13,5 +12,3 @@ enum class CompositionStep {
 
 CompositionStep compositionStepAtStart(bool fallbackTransform, bool elevated,
                                        const std::function<bool()>& compositionOn);
-
-bool compositionAllowsScaling(bool fallbackTransform, const std::function<bool()>& compositionOn);

@@ -8,26 +8,13 @@
 
 #include "app/composition.h"
 #include "app/elevation_win.h"
-#include "app/library_loader_win.h"
-#include "app/message_box_win.h"
-#include "app/system_directory_win.h"
 #include "engine/magnification_win.h"
+#include "platform/desktop_composition_win.h"
+#include "platform/message_box_win.h"
+#include "platform/system_directory_win.h"
 #include "ui/text_catalogue.h"
 
 namespace {
-
-using CompositionEnabledCall = HRESULT(WINAPI*)(BOOL* enabled);
-
-// dwmapi.dll is not among the system's known libraries, so it is bound from
-// the system directory when first asked rather than imported. A failed
-// question counts as composition off.
-bool compositionOn() {
-  static const CompositionEnabledCall isEnabled =
-      entryPoint<CompositionEnabledCall>(loadLibraryByName("dwmapi"), "DwmIsCompositionEnabled");
-  BOOL enabled = FALSE;
-  if (isEnabled) isEnabled(&enabled);
-  return enabled != FALSE;
-}
 
 // Runs elevated, so the system's own net.exe is named by its full path: a
 // "net" found through the search order, planted in the working folder say,
@@ -72,8 +59,4 @@ bool ensureComposition(bool runningAsAdministrator) {
       return switchCompositionOn();
   }
   return true;
-}
-
-bool compositionAvailable() {
-  return compositionAllowsScaling(usesFallbackTransform(), compositionOn);
 }

@@ -4,9 +4,9 @@
 // shellapi.h needs windows.h first.
 #include <shellapi.h>
 
-#include "app/app_state_win.h"
 #include "common/text_conversion.h"
 #include "options/option_map.h"
+#include "platform/process_path_win.h"
 
 bool isRunningAsAdministrator() {
   SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
@@ -23,5 +23,6 @@ bool isRunningAsAdministrator() {
 
 void restartAsAdministrator() {
   const std::wstring parameters = utf8ToWide(commandLineText());
-  ShellExecuteW(nullptr, L"runas", modulePath.c_str(), parameters.c_str(), nullptr, SW_SHOWNORMAL);
+  ShellExecuteW(nullptr, L"runas", programPath().c_str(), parameters.c_str(), nullptr,
+                SW_SHOWNORMAL);
 }

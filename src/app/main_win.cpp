@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/library_loader_win.h"
 #include "app/message_loop_win.h"
 #include "app/startup_win.h"
+#include "platform/library_loader_win.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   searchLibrariesInSystemFolderOnly();

@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include "triggers/hotkeys_win.h"
+#include "app/requests_win.h"
+#include "triggers/keyboard_rules.h"
 
 int runMessageLoop() {
   MSG message{};
@@ -10,7 +11,7 @@ int runMessageLoop() {
     // The hotkeys are registered without a window, so they arrive as thread
     // messages that only this loop sees.
     if (message.message == WM_HOTKEY) {
-      onHotkey(message.wParam);
+      handShortcut(hotkeyAction(static_cast<int>(message.wParam)));
       continue;
     }
     TranslateMessage(&message);

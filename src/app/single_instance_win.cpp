@@ -1,8 +1,8 @@
 #include "app/single_instance_win.h"
 
-#include "app/process_list_win.h"
 #include "app/single_instance.h"
-#include "app/version_info_win.h"
+#include "platform/process_list_win.h"
+#include "platform/version_info_win.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <array>
 
-#include "app/exit_sequence_win.h"
-#include "app/window_class_win.h"
 #include "engine/background_layout.h"
-#include "engine/window_metrics_win.h"
 #include "options/scaling_settings.h"
+#include "platform/window_class_win.h"
+#include "platform/window_metrics_win.h"
 
 namespace {
 
 struct BackgroundWindows {
   HINSTANCE instance = nullptr;
   HWND owner = nullptr;
+  WNDPROC procedure = nullptr;
   HWND top = nullptr;
   HWND bottom = nullptr;
   HWND left = nullptr;
@@ -28,7 +28,7 @@ constexpr wchar_t bandClassName[] = L"PixelfoldBgWindow";
 HWND createBand() {
   if (!background.classRegistered) {
     background.classRegistered = registerWindowClass(
-        background.instance, exitOnDestroyWindowProc, bandClassName, scalingSettings.backgroundColor);
+        background.instance, background.procedure, bandClassName, scalingSettings.backgroundColor);
     if (!background.classRegistered) return nullptr;
   }
   return CreateWindowExW(0, bandClassName, bandClassName, WS_POPUP, 0, 0, 0, 0, background.owner,
@@ -43,9 +43,10 @@ void placeBand(HWND band, const Rect& rect) {
 
 }  // namespace
 
-bool createBackground(HINSTANCE instance, HWND owner) {
+bool createBackground(HINSTANCE instance, HWND owner, WNDPROC procedure) {
   background.instance = instance;
   background.owner = owner;
+  background.procedure = procedure;
   background.top = createBand();
   background.bottom = createBand();
   background.left = createBand();

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/cursor_rules.h"
-#include "engine/window_metrics_win.h"
 #include "options/scaling_settings.h"
+#include "platform/window_metrics_win.h"
 
 namespace {
 

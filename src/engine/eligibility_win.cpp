@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "app/app_state_win.h"
-#include "app/process_path_win.h"
 #include "engine/eligibility.h"
+#include "platform/process_path_win.h"
 
 namespace {
 
 // Also refuses the windows of another running copy of the same executable.
-bool belongsToProgram(HWND window) { return windowProcessImagePath(window) == modulePath; }
+bool belongsToProgram(HWND window) { return windowProcessImagePath(window) == programPath(); }
 
 bool hasExcludedClass(HWND window) {
   wchar_t name[256] = {};

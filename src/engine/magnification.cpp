@@ -18,3 +18,7 @@ int negatedProduct(int value, double factor) {
 Point fallbackTransformOffset(double factor, int x, int y) {
   return Point{negatedProduct(x, factor), negatedProduct(y, factor)};
 }
+
+bool compositionAllowsScaling(bool fallbackTransform, const std::function<bool()>& compositionOn) {
+  return !fallbackTransform || compositionOn();
+}

@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "app/library_loader_win.h"
 #include "engine/magnification.h"
+#include "platform/desktop_composition_win.h"
+#include "platform/library_loader_win.h"
 
 namespace {
 
@@ -96,3 +97,5 @@ void magnificationOff() {
   }
   binding.active = false;
 }
+
+bool compositionAvailable() { return compositionAllowsScaling(binding.fallback, compositionOn); }

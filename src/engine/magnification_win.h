@@ -9,3 +9,7 @@ bool usesFallbackTransform();
 // primary monitor. A factor of 1 or less switches the transform off.
 void setMagnification(double factor, int x, int y);
 void magnificationOff();
+
+// Before each scaling: the fallback transform works only with desktop
+// composition on. Never shows anything or switches anything on.
+bool compositionAvailable();

@@ -1,7 +1,7 @@
 #include "engine/window_moves_win.h"
 
 #include "engine/target_place.h"
-#include "engine/window_metrics_win.h"
+#include "platform/window_metrics_win.h"
 
 namespace {
 // Moving the game must not activate it: moved back while another window

@@ -1,5 +1,6 @@
 #pragma once
 
-// Reads "auto.txt" of the working folder once at start-up; from then on every
-// window shown by a listed program is handed to scaleWindow.
-void loadAutoScaleList();
+#include "options/auto_scale_list.h"
+
+// "auto.txt" of the working folder, read once at start-up.
+AutoScaleList readAutoScaleList();

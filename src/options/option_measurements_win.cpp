@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "ui/language_win.h"
+#include "platform/language_win.h"
 
 namespace {
 

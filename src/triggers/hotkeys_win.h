@@ -2,23 +2,19 @@
 
 #include <windows.h>
 
-// Alt+F11 scales or ends scaling; Ctrl+Alt+F11 arms or cancels a delayed
-// scaling, or ends scaling. A low-level keyboard hook stands in for a
-// shortcut another program holds and, in scaling mode, watches for
-// Ctrl+Alt+Delete.
-bool registerHotkeys(bool enabled);  // false only when a needed hook cannot be installed
+// Alt+F11 and Ctrl+Alt+F11 as system hotkeys: registered without a window,
+// they come to the message loop as WM_HOTKEY. A low-level keyboard hook
+// stands in for a shortcut another program holds and, in scaling mode,
+// watches for Ctrl+Alt+Delete; it posts what it sees to the given window.
+
+// false only when a needed hook cannot be installed.
+bool registerHotkeys(bool enabled, HWND shortcutWindow);
 bool unregisterHotkeys();
 // Installs or removes the hook as scaling mode and the registrations need it;
 // false when a needed hook cannot be installed.
-bool refreshKeyboardHook();
+bool refreshKeyboardHook(bool scalingMode);
 bool removeKeyboardHook();
 bool hotkeysEnabled();  // false with the option that turns them off
 
-void onHotkey(WPARAM hotkeyId);
-
-// Posted by the keyboard hook to the main window with the ShortcutAction.
+// Posted by the keyboard hook with the ShortcutAction in wParam.
 constexpr UINT keyboardShortcutMessage = WM_APP + 1;
-void onKeyboardShortcut(WPARAM action);
-
-void scaleAction();
-void delayedAction();

@@ -1,6 +1,6 @@
 #include "ui/about_metrics_win.h"
 
-#include "app/library_loader_win.h"
+#include "platform/library_loader_win.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "common/text_conversion.h"
-#include "engine/window_metrics_win.h"
+#include "platform/shell_open_win.h"
+#include "platform/window_metrics_win.h"
 #include "resources/resource_ids.h"
 #include "ui/about_layout.h"
 #include "ui/about_metrics_win.h"
-#include "ui/shell_open_win.h"
 #include "ui/text_catalogue.h"
 
 namespace {

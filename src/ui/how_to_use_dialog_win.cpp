@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/text_conversion.h"
-#include "ui/shell_open_win.h"
+#include "platform/shell_open_win.h"
 #include "ui/text_catalogue.h"
 
 namespace {

@@ -8,11 +8,7 @@
 
 #include "common/text_conversion.h"
 #include "resources/resource_ids.h"
-#include "triggers/delayed_scaling_win.h"
-#include "triggers/event_hooks_win.h"
-#include "triggers/hotkeys_win.h"
 #include "ui/text_catalogue.h"
-#include "ui/tray_menu.h"
 
 namespace {
 
@@ -28,10 +24,6 @@ struct TrayIcon {
 };
 
 TrayIcon tray;
-
-MenuState currentMenuState() {
-  return {scalingModeOn(), delayedScalingPending(), hotkeysEnabled()};
-}
 
 void appendEntries(HMENU menu, const std::vector<MenuEntry>& entries) {
   for (const MenuEntry& entry : entries) {
@@ -79,13 +71,13 @@ void fillIconData(HWND window) {
 
 }  // namespace
 
-bool addTrayIcon(HINSTANCE instance, HWND window, bool runningAsAdministrator) {
+bool addTrayIcon(HINSTANCE instance, HWND window, bool runningAsAdministrator,
+                 const MenuState& state) {
   tray.normalIcon = LoadIconW(instance, MAKEINTRESOURCEW(PIXELFOLD_ICON_TRAY_NORMAL));
   tray.waitingIcon = LoadIconW(instance, MAKEINTRESOURCEW(PIXELFOLD_ICON_TRAY_WAITING));
   fillIconData(window);
   tray.menu = CreatePopupMenu();
-  appendEntries(tray.menu,
-                trayMenuLayout(textCatalogue, currentMenuState(), runningAsAdministrator));
+  appendEntries(tray.menu, trayMenuLayout(textCatalogue, state, runningAsAdministrator));
   // An elevated copy would not hear a shell of lower integrity otherwise.
   ChangeWindowMessageFilterEx(window, taskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
   tray.present = Shell_NotifyIconW(NIM_ADD, &tray.data) != FALSE;
@@ -111,12 +103,9 @@ void onTaskbarCreated() {
 void showWaitingIcon() { showIcon(tray.waitingIcon); }
 void showNormalIcon() { showIcon(tray.normalIcon); }
 
-void refreshScaleItem() {
-  setItemText(MenuCommand::Scale, scaleItemText(textCatalogue, currentMenuState()));
-}
-
-void refreshDelayedItem() {
-  setItemText(MenuCommand::ScaleDelayed, delayedItemText(textCatalogue, currentMenuState()));
+void refreshMenuItems(const MenuState& state) {
+  setItemText(MenuCommand::Scale, scaleItemText(textCatalogue, state));
+  setItemText(MenuCommand::ScaleDelayed, delayedItemText(textCatalogue, state));
 }
 
 // Both buttons open the same menu; there is no default action. The menu

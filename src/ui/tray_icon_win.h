@@ -2,13 +2,16 @@
 
 #include <windows.h>
 
+#include "ui/tray_menu.h"
+
 // The program's face: one icon in the notification area, with the tooltip
 // and the popup menu. Blue normally, green while a delayed scaling waits.
 
 // The main window receives the icon's mouse events as this message.
 constexpr UINT TrayCallbackMessage = WM_USER + 1;
 
-bool addTrayIcon(HINSTANCE instance, HWND window, bool runningAsAdministrator);
+bool addTrayIcon(HINSTANCE instance, HWND window, bool runningAsAdministrator,
+                 const MenuState& state);
 bool removeTrayIcon();
 
 // The shell announces its (re)start with this registered message; a shell
@@ -19,8 +22,7 @@ void onTaskbarCreated();
 void showWaitingIcon();
 void showNormalIcon();
 
-// Re-label items 1 and 2 after their state changed.
-void refreshScaleItem();
-void refreshDelayedItem();
+// Re-labels items 1 and 2 after their state changed.
+void refreshMenuItems(const MenuState& state);
 
 void onTrayMessage(HWND window, UINT event);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/magnification.h"
+
 namespace {
 
 // The composition question as the system would answer it, counting how often it was asked.

@@ -1,4 +1,4 @@
-#include "ui/language.h"
+#include "platform/language.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/process_list.h"
+#include "platform/process_list.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/process_list_win.h"
-#include "app/version_info.h"
-#include "app/version_info_win.h"
+#include "platform/process_list_win.h"
+#include "platform/version_info.h"
+#include "platform/version_info_win.h"
 
 namespace {
 

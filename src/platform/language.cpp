@@ -1,3 +1,3 @@
-#include "ui/language.h"
+#include "platform/language.h"
 
 bool isRussianLanguageId(unsigned short languageId) { return (languageId & 0xFF) == 0x19; }

@@ -1,4 +1,4 @@
-#include "app/process_path_win.h"
+#include "platform/process_path_win.h"
 
 #include <psapi.h>
 
@@ -18,4 +18,17 @@ std::wstring windowProcessImagePath(HWND window) {
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
   return processImagePath(processId);
+}
+
+// Read whole, as the paths of other processes are: compared with those, a
+// path cut at MAX_PATH would not recognise our own windows.
+const std::wstring& programPath() {
+  static const std::wstring path = [] {
+    std::wstring whole(32768, L'\0');
+    const DWORD length =
+        GetModuleFileNameW(nullptr, whole.data(), static_cast<DWORD>(whole.size()));
+    whole.resize(length);
+    return whole;
+  }();
+  return path;
 }

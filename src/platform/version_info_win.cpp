@@ -1,12 +1,12 @@
-#include "app/version_info_win.h"
+#include "platform/version_info_win.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 
-#include "app/library_loader_win.h"
-#include "app/process_path_win.h"
-#include "app/version_info.h"
+#include "platform/library_loader_win.h"
+#include "platform/process_path_win.h"
+#include "platform/version_info.h"
 
 namespace {
 

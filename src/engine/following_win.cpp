@@ -1,8 +1,8 @@
-#include "triggers/event_hooks_win.h"
+#include "engine/following_win.h"
 
-#include <objbase.h>
-
-#include "engine/scaling_win.h"
+#include "engine/pending_events_win.h"
+#include "engine/scaling_reports.h"
+#include "platform/event_hook_win.h"
 
 namespace {
 
@@ -16,52 +16,27 @@ struct TrackingHooks {
   bool destroyHookSet = false;
   bool foregroundHookSet = false;
   bool scalingMode = false;
-  bool comInitialised = false;
   DWORD followedThreadId = 0;  // the thread the location and destroy hooks report on
 };
 
 TrackingHooks hooks;
 
-bool isTargetItself(HWND window, LONG childId) {
-  return window == scalingTarget() && childId == CHILDID_SELF;
-}
-
 void CALLBACK onLocationEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG childId, DWORD, DWORD) {
-  if (isTargetItself(window, childId)) onTargetLocationChanged();
+  if (childId == CHILDID_SELF) noteTargetMoved(window);
 }
 
 void CALLBACK onDestroyEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG childId, DWORD, DWORD) {
-  if (isTargetItself(window, childId)) onTargetDestroyed();
+  if (childId == CHILDID_SELF) noteTargetDestroyed(window);
 }
 
 void CALLBACK onForegroundEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
-  onForegroundChanged(window);
+  noteForegroundChanged(window);
 }
 
 void installForegroundHook() {
   hooks.foregroundHook = installEventHook(EVENT_SYSTEM_FOREGROUND, onForegroundEvent, 0, 0);
   hooks.foregroundHookSet = true;
 }
-
-}  // namespace
-
-HWINEVENTHOOK installEventHook(DWORD event, WINEVENTPROC callback, DWORD threadId,
-                               DWORD processId) {
-  if (!hooks.comInitialised) {
-    CoInitialize(nullptr);
-    hooks.comInitialised = true;
-  }
-  return SetWinEventHook(event, event, nullptr, callback, processId, threadId,
-                         WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
-}
-
-bool removeEventHook(HWINEVENTHOOK& hook) {
-  const bool removed = UnhookWinEvent(hook);
-  hook = nullptr;
-  return removed;
-}
-
-namespace {
 
 // The location and destroy hooks report on one thread only: a target of
 // another thread needs them anew.
@@ -70,6 +45,12 @@ void stopFollowingThread() {
   hooks.locationHookSet = false;
   removeEventHook(hooks.destroyHook);
   hooks.destroyHookSet = false;
+}
+
+void setScalingMode(bool on) {
+  if (hooks.scalingMode == on) return;
+  hooks.scalingMode = on;
+  scalingReports.scalingModeChanged(on);
 }
 
 }  // namespace
@@ -89,7 +70,7 @@ void startTracking(HWND window) {
     hooks.destroyHookSet = true;
   }
   if (!hooks.foregroundHookSet) installForegroundHook();
-  hooks.scalingMode = true;
+  setScalingMode(true);
 }
 
 void endScalingMode() {
@@ -97,10 +78,8 @@ void endScalingMode() {
   hooks.followedThreadId = 0;
   removeEventHook(hooks.foregroundHook);
   hooks.foregroundHookSet = false;
-  // Only undo our own CoInitialize: the exit sequence can get here twice.
-  if (hooks.comInitialised) CoUninitialize();
-  hooks.comInitialised = false;
-  hooks.scalingMode = false;
+  leaveEventHookCom();
+  setScalingMode(false);
 }
 
 void removeForegroundHook() {

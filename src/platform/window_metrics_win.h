@@ -8,6 +8,7 @@
 Size primaryScreenSize();              // the desktop window's rectangle
 Rect workArea();                       // SPI_GETWORKAREA
 Rect clientRectOnScreen(HWND window);  // GetClientRect + ClientToScreen of both corners
+Rect windowRect(HWND window);          // GetWindowRect
 Point windowOrigin(HWND window);       // left and top of GetWindowRect
 Size frameSize(HWND window);           // window size minus client size
 

@@ -1,4 +1,4 @@
-#include "app/message_box_win.h"
+#include "platform/message_box_win.h"
 
 #include "common/text_conversion.h"
 

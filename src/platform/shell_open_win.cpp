@@ -1,4 +1,4 @@
-#include "ui/shell_open_win.h"
+#include "platform/shell_open_win.h"
 
 // shellapi.h needs windows.h first.
 #include <shellapi.h>

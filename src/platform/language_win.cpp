@@ -1,7 +1,7 @@
-#include "ui/language_win.h"
+#include "platform/language_win.h"
 
 #include <windows.h>
 
-#include "ui/language.h"
+#include "platform/language.h"
 
 bool systemPrefersRussian() { return isRussianLanguageId(GetUserDefaultUILanguage()); }

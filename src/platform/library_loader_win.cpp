@@ -1,7 +1,7 @@
-#include "app/library_loader_win.h"
+#include "platform/library_loader_win.h"
 
-#include "app/system_directory_win.h"
 #include "common/text_conversion.h"
+#include "platform/system_directory_win.h"
 
 // Only the full path of the system directory is used: the default search order
 // would take a file of the same name planted next to our executable first.

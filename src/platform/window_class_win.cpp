@@ -1,4 +1,4 @@
-#include "app/window_class_win.h"
+#include "platform/window_class_win.h"
 
 bool registerWindowClass(HINSTANCE instance, WNDPROC procedure, const std::wstring& className,
                          COLORREF backgroundColour) {

@@ -1,4 +1,4 @@
-#include "app/system_directory_win.h"
+#include "platform/system_directory_win.h"
 
 #include <windows.h>
 

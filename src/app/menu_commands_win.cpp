@@ -1,23 +1,23 @@
-#include "ui/menu_commands_win.h"
+#include "app/menu_commands_win.h"
 
 #include "app/app_state_win.h"
 #include "app/elevation_win.h"
-#include "app/exit_sequence_win.h"
-#include "triggers/delayed_scaling_win.h"
+#include "app/main_window_win.h"
+#include "app/reactions_win.h"
+#include "engine/following_win.h"
 #include "engine/scaling_win.h"
-#include "triggers/event_hooks_win.h"
+#include "platform/process_path_win.h"
+#include "platform/shell_open_win.h"
 #include "ui/about_window_win.h"
-#include "ui/how_to_use_dialog_win.h"
 #include "ui/program_folder.h"
-#include "ui/shell_open_win.h"
 #include "ui/text_catalogue.h"
-#include "ui/tray_icon_win.h"
 #include "ui/tray_menu.h"
 
 namespace {
 
-// The folder that holds the running executable, whatever the current one is.
-std::wstring programFolder() { return folderOfPath(modulePath); }
+// The dialog waits for the user, and the requests that come meanwhile must
+// not wait with it: it is opened once this one is done.
+void showHowToUseLater() { PostMessageW(mainWindow, showHowToUseMessage, 0, 0); }
 
 // Reaching the tray icon already took the magnification off (the taskbar came
 // to the front); ending scaling mode keeps the game from being scaled again
@@ -27,13 +27,13 @@ void scaleCommand() {
   if (scalingModeOn()) {
     stopScaling();
   } else {
-    showHowToUseDialog();
+    showHowToUseLater();
   }
 }
 
 }  // namespace
 
-void onMenuCommand(WORD commandId) {
+void carryOutMenuCommand(unsigned commandId) {
   switch (static_cast<MenuCommand>(commandId)) {
     case MenuCommand::Scale:
       scaleCommand();
@@ -42,10 +42,11 @@ void onMenuCommand(WORD commandId) {
       toggleDelayedScaling();
       break;
     case MenuCommand::OpenFolder:
-      shellOpen(programFolder(), SW_SHOWDEFAULT);
+      // The folder that holds the running executable, whatever the current one is.
+      shellOpen(folderOfPath(programPath()), SW_SHOWDEFAULT);
       break;
     case MenuCommand::HowToUse:
-      showHowToUseDialog();
+      showHowToUseLater();
       break;
     case MenuCommand::Article:
       openAddress(textCatalogue.articleUrl);
@@ -53,14 +54,13 @@ void onMenuCommand(WORD commandId) {
     case MenuCommand::Petition:
       openAddress(textCatalogue.petitionUrl);
       break;
-    case MenuCommand::Exit:
-      exitSequence();
-      break;
     case MenuCommand::RestartAsAdministrator:
       restartAsAdministrator();
       break;
     case MenuCommand::About:
       showAboutWindow();
+      break;
+    case MenuCommand::Exit:
       break;
   }
 }

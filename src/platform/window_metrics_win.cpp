@@ -1,4 +1,4 @@
-#include "engine/window_metrics_win.h"
+#include "platform/window_metrics_win.h"
 
 // Failed calls leave zeroed rectangles, which the geometry treats as nothing
 // to scale.
@@ -25,9 +25,14 @@ Rect clientRectOnScreen(HWND window) {
   return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
-Point windowOrigin(HWND window) {
+Rect windowRect(HWND window) {
   RECT frame{};
   GetWindowRect(window, &frame);
+  return fromRECT(frame);
+}
+
+Point windowOrigin(HWND window) {
+  const Rect frame = windowRect(window);
   return {frame.left, frame.top};
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/process_list.h"
+#include "platform/process_list.h"
 
 // Every process identifier, in the order the system gives them; empty on failure.
 std::vector<ProcessId> listProcessIds();

@@ -1,4 +1,4 @@
-#include "app/process_list_win.h"
+#include "platform/process_list_win.h"
 
 #include <windows.h>
 // psapi.h needs windows.h first.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <windows.h>
+
+#include "triggers/keyboard_rules.h"
+
+// The doors into the scaling. Each hands its input over as a request; see
+// dispatcher.h for the order in which they are carried out.
+void handShortcut(ShortcutAction action);  // WM_HOTKEY and the keyboard hook
+void handMenuCommand(unsigned commandId);
+void handListedWindowShown(HWND window);
+void handDelayedScalingDue();
+void handTargetEvents();
+void handLeave();  // our window closed or destroyed, the session ends, or Exit

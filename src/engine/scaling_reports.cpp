@@ -1,0 +1,3 @@
+#include "engine/scaling_reports.h"
+
+ScalingReports scalingReports;
