@@ -41,6 +41,11 @@ bool leaveProgram(const StartedProcess& pixelfold, WayOut way) {
   switch (way) {
     case WayOut::closeMainWindow:
       return mainWindow != nullptr && PostMessageW(mainWindow, WM_CLOSE, 0, 0);
+    case WayOut::sendCloseToMainWindow: {
+      DWORD_PTR answer = 0;
+      return mainWindow != nullptr && SendMessageTimeoutW(mainWindow, WM_CLOSE, 0, 0, SMTO_NORMAL,
+                                                          messagePatienceMs, &answer) != 0;
+    }
     case WayOut::closeBand: {
       const std::vector<HWND> bands = topLevelWindows(pixelfold.id, L"PixelfoldBgWindow");
       return !bands.empty() && PostMessageW(bands.front(), WM_CLOSE, 0, 0);

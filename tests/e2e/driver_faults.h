@@ -12,10 +12,11 @@
 // games that misbehave.
 
 enum class WayOut {
-  closeMainWindow,  // WM_CLOSE to the main window, as a later copy sends it
-  closeBand,        // WM_CLOSE to a background band
-  endSession,       // WM_QUERYENDSESSION, then WM_ENDSESSION, as at log-off
-  restartManager,   // the same with ENDSESSION_CLOSEAPP, as the Restart Manager closes it
+  closeMainWindow,        // WM_CLOSE to the main window, as a later copy posts it
+  sendCloseToMainWindow,  // WM_CLOSE sent, as a program that waits for the answer does
+  closeBand,              // WM_CLOSE to a background band
+  endSession,             // WM_QUERYENDSESSION, then WM_ENDSESSION, as at log-off
+  restartManager,         // the same with ENDSESSION_CLOSEAPP, as the Restart Manager closes it
 };
 
 // Sends or posts the messages of that way out; false when a window to send them to is missing.

@@ -5,6 +5,7 @@
 
 #include "driver_wait.h"
 #include "driver_windows.h"
+#include "fixture_events.h"
 
 using namespace std::chrono_literals;
 
@@ -24,6 +25,7 @@ std::wstring fixtureArguments(const FixtureGameOptions& options) {
     arguments += L" --slow-moves " + std::to_wstring(options.slowMovesMs);
   }
   if (options.vanishWhenMoved) arguments += L" --vanish-when-moved";
+  if (options.secondWindowWhenMoved) arguments += L" --second-window-when-moved";
   return arguments;
 }
 
@@ -49,4 +51,24 @@ FixtureGame startFixtureGame(const FixtureGameOptions& options) {
 bool stopFixtureGame(const FixtureGame& game) {
   PostMessageW(game.window, WM_CLOSE, 0, 0);
   return waitForExit(game.process, 10s).has_value();
+}
+
+HWND secondWindowOf(const FixtureGame& game) {
+  const std::vector<HWND> windows = topLevelWindows(game.process.id, L"FixtureGameSecondWindow");
+  return windows.empty() ? nullptr : windows.front();
+}
+
+// Moves made before the watch began are forgotten.
+ForeignMoveWatch::ForeignMoveWatch(const FixtureGame& game)
+    : event(OpenEventW(SYNCHRONIZE | EVENT_MODIFY_STATE, FALSE,
+                       foreignMoveEventName(game.process.id).c_str())) {
+  if (event) ResetEvent(event);
+}
+
+ForeignMoveWatch::~ForeignMoveWatch() {
+  if (event) CloseHandle(event);
+}
+
+bool ForeignMoveWatch::waitForMove(std::chrono::milliseconds timeout) {
+  return event && WaitForSingleObject(event, static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <string>
 
 #include "driver_process.h"
@@ -19,6 +20,9 @@ struct FixtureGameOptions {
   bool refuseMoves = false;      // vetoes the moves others make
   int slowMovesMs = 0;           // keeps others waiting that long when they move it
   bool vanishWhenMoved = false;  // destroys its window once someone else moved it
+  // Shows a second window, 320x240 at 1500,700, while the first move someone else makes of
+  // its window keeps the mover waiting.
+  bool secondWindowWhenMoved = false;
 };
 
 struct FixtureGame {
@@ -30,3 +34,21 @@ struct FixtureGame {
 FixtureGame startFixtureGame(const FixtureGameOptions& options = {});
 // Closes the window as a user would and waits for the process to end; true when it did.
 bool stopFixtureGame(const FixtureGame& game);
+
+// The game's second window, once it shows one; null before.
+HWND secondWindowOf(const FixtureGame& game);
+
+// Sees the moves that someone else begins to make of the game's windows from its creation on,
+// as they begin: with slow moves, the mover is still waiting then.
+class ForeignMoveWatch {
+ public:
+  explicit ForeignMoveWatch(const FixtureGame& game);
+  ~ForeignMoveWatch();
+  ForeignMoveWatch(const ForeignMoveWatch&) = delete;
+  ForeignMoveWatch& operator=(const ForeignMoveWatch&) = delete;
+  // True once a move began that this watch had not seen yet.
+  bool waitForMove(std::chrono::milliseconds timeout);
+
+ private:
+  HANDLE event;
+};

@@ -54,6 +54,10 @@ bool readLine(const std::string& line, DWORD program, ProgramRequests& requests)
     read = true;
   } else if (name == "ClipCursor") {
     read = readClip(in, microseconds, requests);
+  } else if (name == "Hotkey") {
+    HotkeyReceipt receipt{microseconds, 0};
+    read = static_cast<bool>(in >> receipt.id);
+    if (read) requests.hotkeys.push_back(receipt);
   }
   std::string rest;
   return read && !(in >> rest);

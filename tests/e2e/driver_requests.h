@@ -13,7 +13,8 @@
 
 // The stand-in's record of what the program asked of the window manager (request_log.h in
 // tests/support): the window-event hooks it asked for, the installations and removals of its
-// low-level keyboard hook and each of its returns, and its cursor clips.
+// low-level keyboard hook and each of its returns, its cursor clips, and the hotkeys its message
+// loop took.
 
 struct EventHookRequest {
   DWORD event = 0;      // the lower bound; the program asks for one event per hook
@@ -41,11 +42,17 @@ struct ClipRequest {
   std::optional<Rect> clip;  // none: ClipCursor(NULL), the cursor freed
 };
 
+struct HotkeyReceipt {
+  std::int64_t microseconds = 0;
+  int id = 0;
+};
+
 struct ProgramRequests {
   std::vector<EventHookRequest> eventHooks;  // in the order they were asked for
   std::vector<KeyboardHookChange> keyboardHookChanges;
   std::vector<KeyboardHookCall> keyboardHookCalls;
   std::vector<ClipRequest> clips;
+  std::vector<HotkeyReceipt> hotkeys;  // the WM_HOTKEY messages its loop took
 };
 
 // The requests of the program's process in its record (a test that loads the stand-in into

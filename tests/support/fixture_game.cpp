@@ -3,12 +3,17 @@
 // does not generate them).
 //   fixture_game.exe [--client WxH] [--at X,Y] [--title NAME] [--clip] [--child-after MS]
 //                    [--refuse-moves] [--slow-moves MS] [--vanish-when-moved]
+//                    [--second-window-when-moved]
 // --client and --at give the size and the screen position of the client area; --clip confines
 // the cursor to the client area once the window is shown, as some games do; --child-after
 // shows a child window in the client area that many milliseconds after the window itself. The
 // others concern moves that someone else makes: --refuse-moves vetoes them in
 // WM_WINDOWPOSCHANGING, as some games do; --slow-moves keeps the mover waiting that long before
-// the move; --vanish-when-moved destroys the window once it has been moved.
+// the move; --vanish-when-moved destroys the window once it has been moved;
+// --second-window-when-moved shows a second window (class "FixtureGameSecondWindow", client
+// area 320x240 at 1500,700) while the first move of the window is under way, before the mover
+// is let go. Every move that someone else makes sets the auto-reset event named
+// foreignMoveEventName(process id) as it begins, so that a test can act while the mover waits.
 //
 // A test can post to the window:
 //   hangMessage (WM_APP + 2), wParam milliseconds: stops answering for that long, as a hung
@@ -24,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture_events.h"
 #include "fixture_pattern.h"
 #include "foreground_announcer.h"
 #include "top_down_bitmap.h"
@@ -41,18 +47,32 @@ struct FixtureOptions {
   bool refuseMoves = false;
   int slowMovesMs = 0;
   bool vanishWhenMoved = false;
+  bool secondWindowWhenMoved = false;
 };
 
+// What each of its windows keeps, reached through the window's user data.
 struct FixtureWindow {
-  FixtureOptions options;
   HBITMAP picture = nullptr;
   SIZE pictureSize = {};
   RECT lastWindowRect = {};
-  bool movingItself = false;
   ForegroundAnnouncer foreground;
 };
 
-FixtureWindow fixture;
+struct FixtureGameState {
+  FixtureOptions options;
+  FixtureWindow main;
+  FixtureWindow second;
+  HWND mainWindow = nullptr;
+  HWND secondWindow = nullptr;
+  bool movingItself = false;
+  HANDLE foreignMoveEvent = nullptr;
+};
+
+FixtureGameState fixture;
+
+FixtureWindow& stateOf(HWND window) {
+  return *reinterpret_cast<FixtureWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
 
 constexpr UINT shownMessage = WM_APP + 1;
 constexpr UINT_PTR childTimer = 1;
@@ -74,6 +94,8 @@ bool parseOptions(FixtureOptions& options) {
       options.refuseMoves = true;
     } else if (name == L"--vanish-when-moved") {
       options.vanishWhenMoved = true;
+    } else if (name == L"--second-window-when-moved") {
+      options.secondWindowWhenMoved = true;
     } else if (name == L"--slow-moves" && value != nullptr) {
       valid = std::swscanf(value, L"%d", &options.slowMovesMs) == 1 && options.slowMovesMs > 0;
       ++i;
@@ -99,18 +121,18 @@ bool parseOptions(FixtureOptions& options) {
 }
 
 // The picture always covers the whole client area, also after someone resized the window.
-void ensurePicture(HDC dc, SIZE size) {
-  if (fixture.picture != nullptr && fixture.pictureSize.cx == size.cx &&
-      fixture.pictureSize.cy == size.cy) {
+void ensurePicture(FixtureWindow& state, HDC dc, SIZE size) {
+  if (state.picture != nullptr && state.pictureSize.cx == size.cx &&
+      state.pictureSize.cy == size.cy) {
     return;
   }
-  if (fixture.picture != nullptr) DeleteObject(fixture.picture);
+  if (state.picture != nullptr) DeleteObject(state.picture);
   BITMAPINFO info = {};
   info.bmiHeader = topDownBitmapHeader(size.cx, size.cy);
   void* bits = nullptr;
-  fixture.picture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  fixture.pictureSize = size;
-  if (fixture.picture == nullptr) return;
+  state.picture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  state.pictureSize = size;
+  if (state.picture == nullptr) return;
   auto* pixels = static_cast<std::uint32_t*>(bits);
   for (int y = 0; y < size.cy; ++y) {
     for (int x = 0; x < size.cx; ++x) pixels[y * size.cx + x] = fixturePatternPixel(x, y);
@@ -118,13 +140,14 @@ void ensurePicture(HDC dc, SIZE size) {
 }
 
 void paint(HWND window) {
+  FixtureWindow& state = stateOf(window);
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window, &paint);
   RECT client;
   GetClientRect(window, &client);
-  ensurePicture(dc, SIZE{client.right, client.bottom});
+  ensurePicture(state, dc, SIZE{client.right, client.bottom});
   const HDC source = CreateCompatibleDC(dc);
-  const HGDIOBJ previous = SelectObject(source, fixture.picture);
+  const HGDIOBJ previous = SelectObject(source, state.picture);
   BitBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
   SelectObject(source, previous);
   DeleteDC(source);
@@ -162,21 +185,50 @@ void moveClientTo(HWND window, int left, int top) {
   fixture.movingItself = false;
 }
 
+HWND createFixtureWindow(const wchar_t* className, const FixtureOptions& options,
+                         FixtureWindow& state);
+
+// Shown at once and announced at once, while the first window's move still keeps its mover
+// waiting: a posted show event would come only after the move.
+void showSecondWindow() {
+  FixtureOptions second = fixture.options;
+  second.clientWidth = 320;
+  second.clientHeight = 240;
+  second.clientLeft = 1500;
+  second.clientTop = 700;
+  second.title = L"Second window";
+  fixture.secondWindow = createFixtureWindow(L"FixtureGameSecondWindow", second, fixture.second);
+  ShowWindow(fixture.secondWindow, SW_SHOWNA);
+  UpdateWindow(fixture.secondWindow);
+  announce(EVENT_OBJECT_SHOW, fixture.secondWindow);
+}
+
 // A move that someone else makes, before it is carried out.
-void meetForeignMove(WINDOWPOS& position) {
+void meetForeignMove(HWND window, WINDOWPOS& position) {
   if ((position.flags & SWP_NOMOVE) != 0 || fixture.movingItself) return;
+  SetEvent(fixture.foreignMoveEvent);
+  if (window == fixture.mainWindow && fixture.options.secondWindowWhenMoved &&
+      fixture.secondWindow == nullptr) {
+    showSecondWindow();
+  }
   if (fixture.options.slowMovesMs > 0) Sleep(static_cast<DWORD>(fixture.options.slowMovesMs));
   if (fixture.options.refuseMoves) position.flags |= SWP_NOMOVE;
 }
 
 LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_NCCREATE: {
+      const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+      SetWindowLongPtrW(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+      break;
+    }
     case WM_CREATE:
-      GetWindowRect(window, &fixture.lastWindowRect);
+      GetWindowRect(window, &stateOf(window).lastWindowRect);
       startForegroundWatch(window);
       return 0;
     case WM_TIMER:
-      if (wParam == foregroundWatchTimer) watchForeground(fixture.foreground, window);
+      if (wParam == foregroundWatchTimer) watchForeground(stateOf(window).foreground, window);
       if (wParam == childTimer) {
         KillTimer(window, childTimer);
         showChildWindow(window);
@@ -199,14 +251,15 @@ LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
       }
       return 0;
     case WM_WINDOWPOSCHANGING:
-      meetForeignMove(*reinterpret_cast<WINDOWPOS*>(lParam));
+      meetForeignMove(window, *reinterpret_cast<WINDOWPOS*>(lParam));
       break;
     case WM_WINDOWPOSCHANGED: {
       // Windows reports a location change only when the rectangle changed, not for z-order.
       RECT rect;
       GetWindowRect(window, &rect);
-      if (!EqualRect(&rect, &fixture.lastWindowRect)) {
-        fixture.lastWindowRect = rect;
+      RECT& last = stateOf(window).lastWindowRect;
+      if (!EqualRect(&rect, &last)) {
+        last = rect;
         announce(EVENT_OBJECT_LOCATIONCHANGE, window);
         if (fixture.options.vanishWhenMoved && !fixture.movingItself) DestroyWindow(window);
       }
@@ -219,43 +272,53 @@ LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
       moveClientTo(window, static_cast<int>(wParam), static_cast<int>(lParam));
       return 0;
     case WM_ACTIVATE:
-      onActivation(fixture.foreground, window, wParam);
+      onActivation(stateOf(window).foreground, window, wParam);
       break;
     case WM_DESTROY:
       announce(EVENT_OBJECT_DESTROY, window);
-      PostQuitMessage(0);
+      if (window == fixture.mainWindow) PostQuitMessage(0);
       return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-HWND createFixtureWindow(HINSTANCE instance, const FixtureOptions& options) {
+bool registerFixtureClass(const wchar_t* className) {
   WNDCLASSEXW windowClass = {};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = fixtureWindowProc;
-  windowClass.hInstance = instance;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.lpszClassName = L"FixtureGameWindow";
-  if (RegisterClassExW(&windowClass) == 0) return nullptr;
+  windowClass.lpszClassName = className;
+  return RegisterClassExW(&windowClass) != 0;
+}
 
+HWND createFixtureWindow(const wchar_t* className, const FixtureOptions& options,
+                         FixtureWindow& state) {
   constexpr DWORD style = WS_OVERLAPPEDWINDOW;
   constexpr DWORD exStyle = 0;
   RECT rect = {options.clientLeft, options.clientTop, options.clientLeft + options.clientWidth,
                options.clientTop + options.clientHeight};
   AdjustWindowRectEx(&rect, style, FALSE, exStyle);
-  return CreateWindowExW(exStyle, windowClass.lpszClassName, options.title.c_str(), style,
-                         rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                         nullptr, nullptr, instance, nullptr);
+  return CreateWindowExW(exStyle, className, options.title.c_str(), style, rect.left, rect.top,
+                         rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), &state);
 }
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // Sizes are physical pixels also when a test raises the DPI.
   SetProcessDPIAware();
   if (!parseOptions(fixture.options)) return 2;
-  const HWND window = createFixtureWindow(instance, fixture.options);
+  fixture.foreignMoveEvent =
+      CreateEventW(nullptr, FALSE, FALSE, foreignMoveEventName(GetCurrentProcessId()).c_str());
+  if (!registerFixtureClass(L"FixtureGameWindow") ||
+      !registerFixtureClass(L"FixtureGameSecondWindow")) {
+    return 1;
+  }
+  const HWND window = createFixtureWindow(L"FixtureGameWindow", fixture.options, fixture.main);
   if (window == nullptr) return 1;
+  fixture.mainWindow = window;
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
 

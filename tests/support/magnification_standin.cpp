@@ -12,9 +12,9 @@
 //
 // Loaded into the program under test, it also makes up for a gap of Wine in window-event
 // hooks (event_hook_shim.h), and records what Wine does not let another process see: the
-// requests the program makes of the window manager (request_log.h), what it asks the shell to
-// open (shell_recorder.h), what its open menu shows (menu_recorder.h), and its start and end
-// (process_record.h).
+// requests the program makes of the window manager and the hotkeys it takes (request_log.h),
+// what it asks the shell to open (shell_recorder.h), what its open menu shows
+// (menu_recorder.h), and its start and end (process_record.h).
 
 #include <windows.h>
 
@@ -51,6 +51,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     dllInstance = instance;
     widenEventHooksOfProgram();
     recordKeyboardHookAndClipsOfProgram();
+    recordHotkeysOfProgram();
     recordShellCallsOfProgram();
     startMenuRecorder();
     recordStart();

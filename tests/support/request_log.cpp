@@ -65,6 +65,17 @@ BOOL WINAPI recordedClipCursor(const RECT* clip) {
   return ClipCursor(clip);
 }
 
+BOOL WINAPI recordedGetMessage(MSG* message, HWND window, UINT first, UINT last) {
+  const BOOL result = GetMessageW(message, window, first, last);
+  if (result > 0 && message->message == WM_HOTKEY) {
+    char request[48];
+    std::snprintf(request, sizeof request, "Hotkey %llu",
+                  static_cast<unsigned long long>(message->wParam));
+    record(qpcMicroseconds(), request);
+  }
+  return result;
+}
+
 }  // namespace
 
 void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWORD threadId,
@@ -81,4 +92,8 @@ void recordKeyboardHookAndClipsOfProgram() {
   redirectImport(L"user32.dll", "SetWindowsHookExW", asFarProc(recordingHookInstaller));
   redirectImport(L"user32.dll", "UnhookWindowsHookEx", asFarProc(recordingHookRemover));
   redirectImport(L"user32.dll", "ClipCursor", asFarProc(recordedClipCursor));
+}
+
+void recordHotkeysOfProgram() {
+  redirectImport(L"user32.dll", "GetMessageW", asFarProc(recordedGetMessage));
 }

@@ -11,6 +11,7 @@
 //   <microseconds> <process id> KeyboardHookReturned <microseconds when it was called>
 //   <microseconds> <process id> ClipCursor free
 //   <microseconds> <process id> ClipCursor <left> <top> <right> <bottom>
+//   <microseconds> <process id> Hotkey <id>   (a WM_HOTKEY its message loop took)
 // Microseconds of QueryPerformanceCounter (qpc_microseconds.h), system-wide; ids and flags in
 // decimal. The recording only observes: every call goes on to the system unchanged.
 void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWORD threadId,
@@ -19,3 +20,7 @@ void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWO
 // Wraps the program's low-level keyboard hook, its installation and removal, and its cursor
 // clips in recording calls.
 void recordKeyboardHookAndClipsOfProgram();
+
+// Records each WM_HOTKEY the program's own message loop takes from its queue, so that a test
+// can tell a shortcut that arrived and did nothing from one that never arrived.
+void recordHotkeysOfProgram();
