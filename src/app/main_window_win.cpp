@@ -1,6 +1,7 @@
 #include "app/main_window_win.h"
 
 #include "app/app_state_win.h"
+#include "app/menu_commands_win.h"
 #include "app/requests_win.h"
 #include "platform/window_class_win.h"
 #include "triggers/delayed_scaling_win.h"

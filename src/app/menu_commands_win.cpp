@@ -2,7 +2,6 @@
 
 #include "app/app_state_win.h"
 #include "app/elevation_win.h"
-#include "app/main_window_win.h"
 #include "app/reactions_win.h"
 #include "engine/following_win.h"
 #include "engine/scaling_win.h"
@@ -15,8 +14,7 @@
 
 namespace {
 
-// The dialog waits for the user, and the requests that come meanwhile must
-// not wait with it: it is opened once this one is done.
+// The requests that come while the user reads must not wait for the dialog.
 void showHowToUseLater() { PostMessageW(mainWindow, showHowToUseMessage, 0, 0); }
 
 // Reaching the tray icon already took the magnification off (the taskbar came

@@ -11,6 +11,7 @@ constexpr UINT hangMessage = WM_APP + 2;
 constexpr UINT moveYourselfMessage = WM_APP + 3;
 
 constexpr UINT messagePatienceMs = 10000;
+constexpr WPARAM exitItemId = 11;  // the id of the menu's Exit item
 
 bool sendEndSession(HWND window, LPARAM reason) {
   DWORD_PTR answer = 0;
@@ -54,6 +55,8 @@ bool leaveProgram(const StartedProcess& pixelfold, WayOut way) {
       return mainWindow != nullptr && sendEndSession(mainWindow, 0);
     case WayOut::restartManager:
       return mainWindow != nullptr && sendEndSession(mainWindow, ENDSESSION_CLOSEAPP);
+    case WayOut::exitCommand:
+      return mainWindow != nullptr && PostMessageW(mainWindow, WM_COMMAND, exitItemId, 0);
   }
   return false;
 }

@@ -8,8 +8,8 @@
 #include "driver_fixture_game.h"
 #include "driver_process.h"
 
-// The program left from outside in every way another program or the system can end it, and
-// games that misbehave.
+// The program left from outside in every way another program, the system or its menu can end
+// it, and games that misbehave.
 
 enum class WayOut {
   closeMainWindow,        // WM_CLOSE to the main window, as a later copy posts it
@@ -17,6 +17,7 @@ enum class WayOut {
   closeBand,              // WM_CLOSE to a background band
   endSession,             // WM_QUERYENDSESSION, then WM_ENDSESSION, as at log-off
   restartManager,         // the same with ENDSESSION_CLOSEAPP, as the Restart Manager closes it
+  exitCommand,            // the command the tray menu's Exit posts to the main window
 };
 
 // Sends or posts the messages of that way out; false when a window to send them to is missing.

@@ -45,6 +45,15 @@ inline const ExpectedScaling otherWindowScaled{.factor = 4,
                                                          .bottom = {0, 940, 1920, 1080},
                                                          .left = {0, 700, 1500, 940},
                                                          .right = {1820, 700, 1920, 940}}};
+// The same window dragged to 1400,600, where it fits too.
+inline const ExpectedScaling otherWindowDragged{.factor = 4,
+                                                .transformOffset = {1320, 585},
+                                                .client = {1400, 600, 1720, 840},
+                                                .region = {1400, 600, 1720, 840},
+                                                .bands = {.top = {0, 0, 1920, 600},
+                                                          .bottom = {0, 840, 1920, 1080},
+                                                          .left = {0, 600, 1400, 840},
+                                                          .right = {1720, 600, 1920, 840}}};
 
 // A case with the program and one game.
 class LifecycleTest : public E2eTest {

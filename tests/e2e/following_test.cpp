@@ -169,16 +169,6 @@ INSTANTIATE_TEST_SUITE_P(Following, GameOutOfNormalPlacement,
                            return std::string(info.param.name);
                          });
 
-// The other window taken as the next game, dragged to a place where it fits too.
-const ExpectedScaling otherWindowDragged{.factor = 4,
-                                         .transformOffset = {1320, 585},
-                                         .client = {1400, 600, 1720, 840},
-                                         .region = {1400, 600, 1720, 840},
-                                         .bands = {.top = {0, 0, 1920, 600},
-                                                   .bottom = {0, 840, 1920, 1080},
-                                                   .left = {0, 600, 1400, 840},
-                                                   .right = {1720, 600, 1920, 840}}};
-
 TEST_F(FollowingTest, ClosedGameEndsScalingMode) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));

@@ -26,8 +26,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr WPARAM exitCommand = 11;
-
 // The program moves this game to lay it out, and the game keeps it waiting that long.
 FixtureGameOptions slowToMove(const WorkedLayout& layout, int milliseconds) {
   FixtureGameOptions options = layout.game;
@@ -70,17 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class RequestsInTurnTest : public LifecycleTest {};
 
-// 320x240 at 1500,700, the second window, dragged to 1400,600 while it is scaled: factor 4
-// where it is, source area 480x270 around its centre.
-const ExpectedScaling secondWindowDragged{.factor = 4,
-                                          .transformOffset = {1320, 585},
-                                          .client = {1400, 600, 1720, 840},
-                                          .region = {1400, 600, 1720, 840},
-                                          .bands = {.top = {0, 0, 1920, 600},
-                                                    .bottom = {0, 840, 1920, 1080},
-                                                    .left = {0, 600, 1400, 840},
-                                                    .right = {1720, 600, 1920, 840}}};
-
 // The second window's show event comes while the first window's layout waits for the game.
 // Scaled after the first, it takes its place: the first goes back where it was, the picture is
 // the second's, and the program follows the second, whose move is laid out.
@@ -88,6 +75,7 @@ TEST_F(RequestsInTurnTest, SecondWindowOfAListedGameShownDuringItsScalingIsScale
   const std::wstring folder = freshWorkingDirectory();
   ASSERT_TRUE(writeFileBytes(folder + L"\\auto.txt", utf8Of(fixtureGamePath()) + "\n"));
   ASSERT_NO_FATAL_FAILURE(startProgramIn(folder, L""));
+  // Its second window has the place and size of otherWindow.
   FixtureGameOptions options = slowToMove(movedToFit, 300);
   options.secondWindowWhenMoved = true;
   ASSERT_NO_FATAL_FAILURE(startGame(options));
@@ -101,7 +89,7 @@ TEST_F(RequestsInTurnTest, SecondWindowOfAListedGameShownDuringItsScalingIsScale
       << "the first window stays at " << testing::PrintToString(windowRect(game.window));
 
   const Point dropped = dragClientTo(second, {1400, 600});
-  EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, second, secondWindowDragged));
+  EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, second, otherWindowDragged));
   pressScaleHotkeySettled();
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, second, dropped));
   EXPECT_EQ(topLeft(windowRect(game.window)), gameOrigin);
@@ -149,7 +137,7 @@ TEST_P(ShortcutAfterExit, ScalesNothing) {
   ASSERT_TRUE(moves.waitForMove(5s)) << "the program did not begin to move the game";
 
   const std::int64_t exitChosen = magnificationClock();
-  ASSERT_TRUE(PostMessageW(findMainWindow(pixelfold.id), WM_COMMAND, exitCommand, 0));
+  ASSERT_TRUE(leaveProgram(pixelfold, WayOut::exitCommand));
   pressChord({VK_MENU}, VK_F11);
   EXPECT_EQ(waitForExit(pixelfold, 10s), 0u);
   EXPECT_TRUE(pressArrivedAfter(exitChosen)) << "the second Alt+F11 never reached the program";

@@ -179,15 +179,34 @@ std::string hangGame(SoakWorld& world) {
   return text;
 }
 
+// Left in one of the ways the program can be left, now and then while a scaling that Alt+F11
+// has just begun is still being laid out.
 std::string leaveAndRestart(SoakWorld& world, Random& random) {
-  constexpr std::array<std::pair<WayOut, const char*>, 4> ways = {{
-      {WayOut::closeMainWindow, "WM_CLOSE to the main window"},
+  constexpr std::array<std::pair<WayOut, const char*>, 6> ways = {{
+      {WayOut::closeMainWindow, "WM_CLOSE posted to the main window"},
+      {WayOut::sendCloseToMainWindow, "WM_CLOSE sent to the main window"},
       {WayOut::closeBand, "WM_CLOSE to a band"},
       {WayOut::endSession, "the session ends"},
       {WayOut::restartManager, "the Restart Manager closes it"},
+      {WayOut::exitCommand, "Exit chosen"},
   }};
-  const auto& [way, name] = ways[static_cast<size_t>(between(random, 0, 3))];
+  const auto& [way, name] =
+      ways[static_cast<size_t>(between(random, 0, static_cast<int>(ways.size()) - 1))];
   std::string text = std::string("program left: ") + name;
+  if (SoakGame* front = gameInFront(world); front && between(random, 0, 1) == 0) {
+    // Now and then at once when the program begins to move the game, else at a random moment
+    // after the press, while the scaling may still be laid out.
+    ForeignMoveWatch moves(front->fixture);
+    pressScaleHotkeySettled();
+    const std::string game = gameName(world, front->fixture.window);
+    if (between(random, 0, 2) == 0 && moves.waitForMove(2s)) {
+      text += ", as the program moves " + game;
+    } else {
+      const int afterMs = between(random, 0, 400);
+      std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+      text += ", " + std::to_string(afterMs) + " ms after Alt+F11 over " + game;
+    }
+  }
   if (!leaveProgram(world.pixelfold, way)) return text + violation("no window to send it to");
   if (waitForExit(world.pixelfold, 10s) != 0u) text += violation("it did not end with 0");
   world.target = nullptr;
@@ -246,15 +265,21 @@ std::string takeStep(StepKind kind, SoakWorld& world, Random& random) {
   return {};
 }
 
+// Some games keep the program waiting when it moves them, so that steps land while a layout
+// is still under way.
 bool startSoakGame(SoakWorld& world, Random& random) {
   const Size client = between(random, 0, 1) == 0 ? Size{640, 480} : Size{320, 240};
   const Point place = randomClientPlace(random, client);
+  constexpr std::array<int, 4> slowMoves = {0, 0, 250, 500};
+  const int slowMovesMs =
+      slowMoves[static_cast<size_t>(between(random, 0, static_cast<int>(slowMoves.size()) - 1))];
   SoakGame game;
   game.fixture = startFixtureGame({.clientWidth = client.width,
                                    .clientHeight = client.height,
                                    .clientLeft = place.x,
                                    .clientTop = place.y,
-                                   .title = L"Soak game"});
+                                   .title = L"Soak game",
+                                   .slowMovesMs = slowMovesMs});
   if (game.fixture.window == nullptr) return false;
   game.client = client;
   game.userClient = place;
