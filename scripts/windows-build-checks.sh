@@ -2,7 +2,8 @@
 # Checks, made here without Visual Studio, that the Windows build as its users run it works:
 # every source compiled by clang in MSVC mode, the program configured and built without
 # GoogleTest, every test file placed where the tests look under a multi-config generator,
-# and the resource scripts compiled by an rc.exe-compatible compiler.
+# the static C runtime in MSVC's configure, and the resource scripts compiled by an
+# rc.exe-compatible compiler.
 # Prints one line per check and ends with a summary in ctest's words, which scripts/test.sh
 # counts as it counts ctest's.
 set -uo pipefail
@@ -25,6 +26,7 @@ clang_in_msvc_mode() {
   gcc_version=$("$mingw_cxx" -dumpversion)  # such as 12-posix
   cxx_headers=/usr/lib/gcc/x86_64-w64-mingw32/$gcc_version/include/c++
   local flags=(
+    # 19.20: Visual Studio 2019, the oldest that the README names.
     --target=x86_64-pc-windows-msvc -fms-compatibility -fms-compatibility-version=19.20
     -std=c++20 -fsyntax-only -Wall -Wextra -Werror
     # GCC's extensions (statement expressions, variable-length arrays, case ranges ...) are
