@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++-mingw-w64-x86-64 wine wine64 xvfb imagemagick x11-utils xdotool
   googletest libgtest-dev cmake ninja-build clang libclang-rt-14-dev
+  clang-tools llvm jq  # clang-cl, llvm-rc and llvm-lib, and jq for the Windows build checks
   fonts-wine  # only recommended by wine, but the test desktop copies its fonts
 )
 

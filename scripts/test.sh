@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test: the host build's unit tests, then the Windows build's unit and end-to-end
-# tests under Wine on a fresh desktop. Ends with one line "N passed, N failed".
+# Runs every test: the host build's unit tests, the checks that keep the Visual Studio build
+# working (scripts/windows-build-checks.sh), then the Windows build's unit and end-to-end tests
+# under Wine on a fresh desktop. Ends with one line "N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,6 +48,9 @@ bash scripts/install-deps.sh
 cmake -S . -B build/host -G Ninja -DPIXELFOLD_WERROR=ON
 cmake --build build/host -j"$jobs"
 run_ctest build/host
+
+bash scripts/windows-build-checks.sh 2>&1 | tee build/windows-build-checks.log || status=1
+count_results build/windows-build-checks.log
 
 cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DPIXELFOLD_WERROR=ON

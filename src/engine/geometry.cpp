@@ -18,8 +18,8 @@ int16_t signed16(int value) { return static_cast<int16_t>(value); }
 // Client edges are 32-bit and may lie anywhere, so their differences and sums
 // are taken in unsigned arithmetic, which wraps instead of overflowing and
 // leaves the low 16 bits the same.
-uint16_t length16(int near, int far) {
-  return static_cast<uint16_t>(static_cast<unsigned>(far) - static_cast<unsigned>(near));
+uint16_t length16(int start, int end) {
+  return static_cast<uint16_t>(static_cast<unsigned>(end) - static_cast<unsigned>(start));
 }
 int16_t position16(int edge, uint16_t offset) {
   return static_cast<int16_t>(static_cast<unsigned>(edge) + offset);

@@ -42,6 +42,8 @@ TEST_P(ScalingEnd, ScaleHotkeyAgainPutsTheDesktopBack) {
   EXPECT_EQ(topLeft(windowRect(game.window)), origin);
   EXPECT_TRUE(taskbarShown());
   EXPECT_EQ(cursorClip(), virtualScreen());
+  // The system's service tells what is in force, not which calls led there.
+  if (!transformsAreRecorded()) return;
   const std::vector<MagCall> calls = readMagCalls(pixelfold.magnificationLog);
   if (layout.expected.factor == 1) {
     EXPECT_TRUE(calls.empty()) << "the magnification was never on, so it is not switched off";
