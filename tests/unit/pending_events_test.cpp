@@ -31,6 +31,8 @@ const PendingCase pendingCases[] = {
     {"scaling mode ended meanwhile: all dropped", all, ended, PendingReaction::None, none},
     {"the destruction comes first and answers all", all, scaled, PendingReaction::TargetDestroyed,
      none},
+    {"the destruction of a suspended target", destroyed, suspended,
+     PendingReaction::TargetDestroyed, none},
     {"a vanished target counts as destroyed", moved, gone, PendingReaction::TargetDestroyed, none},
     {"a vanished target with nothing reported", none, gone, PendingReaction::TargetDestroyed, none},
     {"a foreground change", foreground, scaled, PendingReaction::ForegroundChanged, none},
