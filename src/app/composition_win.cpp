@@ -10,6 +10,7 @@
 #include "app/elevation_win.h"
 #include "engine/magnification_win.h"
 #include "platform/desktop_composition_win.h"
+#include "platform/failure_report_win.h"
 #include "platform/message_box_win.h"
 #include "platform/system_directory_win.h"
 #include "ui/text_catalogue.h"
@@ -37,6 +38,7 @@ void startCompositionService() {
 bool switchCompositionOn() {
   startCompositionService();
   if (!compositionOn()) {
+    reportFailure("start-up: switching desktop composition on");
     showErrorBox(textCatalogue.aeroFailedText, textCatalogue.aeroFailedTitle);
     return false;
   }

@@ -17,6 +17,7 @@ enum class RequestKind {
   ScaleListedWindow,
   DelayedScalingDue,
   TargetEvents,  // the followed target's events are waiting
+  ShellRestarted,
   Leave,
 };
 

@@ -6,7 +6,9 @@
 
 #include "common/text_conversion.h"
 #include "options/option_map.h"
-#include "platform/process_path_win.h"
+#include "platform/failure_report_win.h"
+#include "platform/own_process_win.h"
+#include "platform/shell_open_win.h"
 
 bool isRunningAsAdministrator() {
   SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
@@ -21,8 +23,12 @@ bool isRunningAsAdministrator() {
   return checked && member != FALSE;
 }
 
+// In the same working folder: the first-run marker and auto.txt are looked
+// for there, and an elevated copy would otherwise start in the system folder.
 void restartAsAdministrator() {
   const std::wstring parameters = utf8ToWide(commandLineText());
-  ShellExecuteW(nullptr, L"runas", programPath().c_str(), parameters.c_str(), nullptr,
-                SW_SHOWNORMAL);
+  const HINSTANCE started =
+      ShellExecuteW(nullptr, L"runas", programPath().c_str(), parameters.c_str(),
+                    workingFolder().c_str(), SW_SHOWNORMAL);
+  if (!shellCallSucceeded(started)) reportFailure("the restart as administrator");
 }

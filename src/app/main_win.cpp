@@ -4,11 +4,14 @@
 
 #include "app/message_loop_win.h"
 #include "app/startup_win.h"
+#include "common/text_conversion.h"
 #include "platform/library_loader_win.h"
+#include "platform/own_process_win.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+// The command line is read in UTF-16: the 8-bit text WinMain is given holds
+// only what the system's code page can, and a restart would pass it on.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   searchLibrariesInSystemFolderOnly();
-  const std::string text = commandLine ? commandLine : "";
-  if (!startUp(instance, text)) return 0;
+  if (!startUp(instance, wideToUtf8(ownArguments()))) return 0;
   return runMessageLoop();
 }

@@ -24,7 +24,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return 0;
   }
   if (message == taskbarCreatedMessage()) {
-    onTaskbarCreated();
+    handShellRestarted();
     return 0;
   }
   if (message == keyboardShortcutMessage) {

@@ -5,7 +5,7 @@
 #include "app/reactions_win.h"
 #include "engine/following_win.h"
 #include "engine/scaling_win.h"
-#include "platform/process_path_win.h"
+#include "platform/own_process_win.h"
 #include "platform/shell_open_win.h"
 #include "ui/about_window_win.h"
 #include "ui/program_folder.h"

@@ -5,7 +5,9 @@
 #include "app/menu_commands_win.h"
 #include "app/reactions_win.h"
 #include "engine/scaling_win.h"
+#include "engine/taskbar_win.h"
 #include "triggers/delayed_scaling_win.h"
+#include "ui/tray_icon_win.h"
 #include "ui/tray_menu.h"
 
 namespace {
@@ -32,6 +34,12 @@ void toggleDelayedScalingUnlessScaled() {
   } else {
     toggleDelayedScaling();
   }
+}
+
+// A shell that restarted has forgotten the icon, and has a new taskbar.
+void meetNewShell() {
+  onTaskbarCreated();
+  findTaskbarAgain();
 }
 
 // Cancelled while its turn waited: nothing falls due.
@@ -61,6 +69,9 @@ void carryOut(const Request& request) {
       break;
     case RequestKind::TargetEvents:
       actOnPendingEvents();
+      break;
+    case RequestKind::ShellRestarted:
+      meetNewShell();
       break;
     case RequestKind::Leave:
       exitSequence();
@@ -105,5 +116,7 @@ void handListedWindowShown(HWND window) {
 void handDelayedScalingDue() { hand({.kind = RequestKind::DelayedScalingDue}); }
 
 void handTargetEvents() { hand({.kind = RequestKind::TargetEvents}); }
+
+void handShellRestarted() { hand({.kind = RequestKind::ShellRestarted}); }
 
 void handLeave() { hand({.kind = RequestKind::Leave}); }

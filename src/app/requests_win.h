@@ -11,4 +11,5 @@ void handMenuCommand(unsigned commandId);
 void handListedWindowShown(HWND window);
 void handDelayedScalingDue();
 void handTargetEvents();
-void handLeave();  // our window closed or destroyed, the session ends, or Exit
+void handShellRestarted();  // the shell announced itself ("TaskbarCreated")
+void handLeave();           // our window closed or destroyed, the session ends, or Exit

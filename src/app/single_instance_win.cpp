@@ -1,13 +1,13 @@
 #include "app/single_instance_win.h"
 
 #include "app/single_instance.h"
+#include "platform/failure_report_win.h"
 #include "platform/process_list_win.h"
+#include "platform/process_path_win.h"
 #include "platform/version_info_win.h"
 
 namespace {
 
-// Our own executable carries exactly this FileDescription; letter case counts.
-constexpr wchar_t ownFileDescription[] = L"Pixelfold by Quennel";
 constexpr DWORD earlierCopyWait = 1000;
 
 struct InstanceMutex {
@@ -23,9 +23,28 @@ BOOL CALLBACK closeWindowOfProcess(HWND window, LPARAM processId) {
   return TRUE;
 }
 
-bool takeOverFromEarlierCopy() {
-  const DWORD earlier = findEarlierCopy();
-  return earlier == 0 || closeEarlierCopy(earlier, earlierCopyWait);
+DWORD sessionOf(DWORD processId) {
+  DWORD session = 0;
+  return ProcessIdToSessionId(processId, &session) ? session : ~DWORD{0};
+}
+
+// Everything the check needs is read through the one handle: while it is
+// open, the id cannot be given to another process.
+bool isEarlierCopy(DWORD processId, HANDLE process) {
+  const CopyCandidate candidate{processId, sessionOf(processId),
+                                fileDescription(imagePathOfProcess(process))};
+  return isEarlierCopy(candidate, GetCurrentProcessId(), sessionOf(GetCurrentProcessId()));
+}
+
+// Without the mutex open (the copy we replace held it beyond our reach), it
+// is made once that copy is gone.
+bool takeOverFromEarlierCopy(const std::wstring& className) {
+  const EarlierCopy earlier = findEarlierCopy();
+  const bool gone = earlier.process == nullptr || closeEarlierCopy(earlier, earlierCopyWait);
+  if (!gone) reportFailure("start-up: ending the earlier copy");
+  if (earlier.process) CloseHandle(earlier.process);
+  if (gone && instanceMutex.handle == nullptr) createInstanceMutex(className);
+  return gone;
 }
 
 }  // namespace
@@ -35,10 +54,11 @@ HANDLE createInstanceMutex(const std::wstring& className) {
   return instanceMutex.handle;
 }
 
-// Any failure to open, access denied included, counts as no other copy.
+// Only its existence is asked for: a copy of lower rights may not open more
+// of an elevated copy's mutex, and being refused it means that copy runs.
 bool instanceMutexExists(const std::wstring& className) {
-  instanceMutex.handle = OpenMutexW(MUTEX_ALL_ACCESS, FALSE, instanceMutexName(className).c_str());
-  return instanceMutex.handle != nullptr;
+  instanceMutex.handle = OpenMutexW(SYNCHRONIZE, FALSE, instanceMutexName(className).c_str());
+  return mutexShowsAnotherCopy(instanceMutex.handle != nullptr, GetLastError());
 }
 
 void showRunningCopy(const std::wstring& className) {
@@ -48,23 +68,23 @@ void showRunningCopy(const std::wstring& className) {
   SetForegroundWindow(window);
 }
 
-DWORD findEarlierCopy() {
-  const DWORD own = GetCurrentProcessId();
+EarlierCopy findEarlierCopy() {
+  constexpr DWORD rights = PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE | PROCESS_TERMINATE;
   for (const ProcessId id : listProcessIds()) {
-    if (id == 0 || id == own) continue;
-    if (processFileDescription(id) == ownFileDescription) return id;
+    const HANDLE process = OpenProcess(rights, FALSE, id);
+    if (process == nullptr) continue;
+    if (isEarlierCopy(id, process)) return {id, process};
+    CloseHandle(process);
   }
-  return 0;
+  return {};
 }
 
-bool closeEarlierCopy(DWORD processId, DWORD waitMilliseconds) {
-  const HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, processId);
-  if (process == nullptr) return false;
-  EnumWindows(closeWindowOfProcess, static_cast<LPARAM>(processId));
-  const bool ended = WaitForSingleObject(process, waitMilliseconds) == WAIT_OBJECT_0;
-  const bool closed = ended || TerminateProcess(process, 0) != FALSE;
-  CloseHandle(process);
-  return closed;
+// Terminating a process that has just ended fails; it is gone all the same.
+bool closeEarlierCopy(const EarlierCopy& copy, DWORD waitMilliseconds) {
+  EnumWindows(closeWindowOfProcess, static_cast<LPARAM>(copy.processId));
+  if (WaitForSingleObject(copy.process, waitMilliseconds) == WAIT_OBJECT_0) return true;
+  return TerminateProcess(copy.process, 0) != FALSE ||
+         WaitForSingleObject(copy.process, 0) == WAIT_OBJECT_0;
 }
 
 bool passSingleInstanceStage(const std::wstring& className, bool elevated) {
@@ -76,7 +96,7 @@ bool passSingleInstanceStage(const std::wstring& className, bool elevated) {
       showRunningCopy(className);
       return false;
     case InstanceStep::takeOver:
-      return takeOverFromEarlierCopy();
+      return takeOverFromEarlierCopy(className);
   }
   return false;
 }

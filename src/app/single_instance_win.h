@@ -13,12 +13,19 @@ bool instanceMutexExists(const std::wstring& className);
 // Brings the running copy's main window forward if it is shown (ours never is).
 void showRunningCopy(const std::wstring& className);
 
-// The first other process whose executable's FileDescription is ours; 0 when none.
-DWORD findEarlierCopy();
+// An earlier copy found, opened once: the process checked is the process ended.
+struct EarlierCopy {
+  DWORD processId = 0;
+  HANDLE process = nullptr;  // null when there is none
+};
 
-// Asks every top-level window of the process to close and waits; a process
-// still there then is terminated. True when it ended either way.
-bool closeEarlierCopy(DWORD processId, DWORD waitMilliseconds);
+// The first other process of our session whose executable's FileDescription
+// is ours; the caller closes its handle.
+EarlierCopy findEarlierCopy();
+
+// Asks every top-level window of the copy to close and waits; a copy still
+// there then is terminated. True when it ended either way, also by itself.
+bool closeEarlierCopy(const EarlierCopy& copy, DWORD waitMilliseconds);
 
 // The single-instance stage of start-up; false ends the start silently.
 bool passSingleInstanceStage(const std::wstring& className, bool elevated);

@@ -16,6 +16,7 @@
 #include "options/option_appliers.h"
 #include "options/option_map.h"
 #include "options/option_measurements_win.h"
+#include "platform/failure_report_win.h"
 #include "platform/message_box_win.h"
 #include "triggers/hotkeys_win.h"
 #include "triggers/listed_windows_win.h"
@@ -32,8 +33,14 @@ namespace {
 
 constexpr wchar_t mainWindowClassName[] = L"PixelfoldMainWindow";
 
+// A step that fails ends the start; what failed is told to whoever listens.
+bool step(bool succeeded, const char* name) {
+  if (!succeeded) reportFailure(std::string("start-up: ") + name);
+  return succeeded;
+}
+
 bool bindMagnificationOrExplain() {
-  if (bindMagnification()) return true;
+  if (step(bindMagnification(), "binding the magnification service")) return true;
   showErrorBox(textCatalogue.windows7Text, textCatalogue.windows7Title);
   return false;
 }
@@ -62,11 +69,14 @@ bool startUp(HINSTANCE instance, const std::string& commandLine) {
   scalingSettings = options.settings;
   wireScalingReports();
   scalingReports.targetEventsWaiting = handTargetEvents;
-  if (!createMainWindow(className)) return false;
-  if (!createBackground(appInstance, mainWindow, ownWindowProc)) return false;
-  if (!createAboutWindow(mainWindow)) return false;
-  if (!registerHotkeys(options.start.hotkeysEnabled, mainWindow)) return false;
-  if (!addTrayIcon(appInstance, mainWindow, runningAsAdministrator, currentMenuState())) {
+  if (!step(createMainWindow(className), "the main window")) return false;
+  if (!step(createBackground(appInstance, mainWindow, ownWindowProc), "the bands")) return false;
+  if (!step(createAboutWindow(mainWindow), "the About window")) return false;
+  if (!step(registerHotkeys(options.start.hotkeysEnabled, mainWindow), "the keyboard hook")) {
+    return false;
+  }
+  if (!step(addTrayIcon(appInstance, mainWindow, runningAsAdministrator, currentMenuState()),
+            "the tray icon")) {
     return false;
   }
   watchListedWindows(readAutoScaleList(), handListedWindowShown);

@@ -32,6 +32,12 @@ bool confinesCursor(bool clipCursorSetting, const Rect& currentClip, const Rect&
   return !isEmpty(currentClip) && currentClip != virtualScreen;
 }
 
+ClipGiveBack clipToGiveBack(const std::optional<Rect>& saved, const Rect& asLeft,
+                            const Rect& current) {
+  if (current != asLeft) return {};
+  return {false, saved};
+}
+
 std::optional<Point> cursorAtClientOffset(Point offset, const Rect& client) {
   return pointAtOffset(offset, client);
 }

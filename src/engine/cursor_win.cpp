@@ -8,12 +8,13 @@
 
 namespace {
 
-// The confinement in force when scaling started; none when the cursor was
-// free, which it is given back as: freed, not held to the screen of that
-// moment, which a monitor added meanwhile would lie outside of.
 struct SavedClip {
   bool taken = false;  // a scaling that set no clip of its own has none to give back
-  std::optional<RECT> clip;
+  // The confinement in force when scaling started; none when the cursor was
+  // free, which it is given back as: freed, not held to the screen of that
+  // moment, which a monitor added meanwhile would lie outside of.
+  std::optional<Rect> clip;
+  Rect asLeft;  // the clip in force as the scaling last left it
 };
 
 SavedClip saved;
@@ -36,35 +37,49 @@ void moveCursorTo(const std::optional<Point>& place) {
   if (place) SetCursorPos(place->x, place->y);
 }
 
+Rect clipInForce() {
+  RECT clip{};
+  GetClipCursor(&clip);
+  return fromRECT(clip);
+}
+
+// None frees the cursor. The system may narrow a clip to the screen: what
+// counts afterwards is what it holds.
+void setClip(const std::optional<Rect>& clip) {
+  const RECT rect = clip ? toRECT(*clip) : RECT{};
+  ClipCursor(clip ? &rect : nullptr);
+  saved.asLeft = clipInForce();
+}
+
+void giveBack(const std::optional<Rect>& clip) {
+  if (saved.taken) {
+    const ClipGiveBack decision = clipToGiveBack(clip, saved.asLeft, clipInForce());
+    if (!decision.leftAlone) setClip(decision.clip);
+  }
+  saved = {};
+}
+
 }  // namespace
 
 void saveCursorClip() {
-  RECT clip{};
-  GetClipCursor(&clip);
-  saved = {true, std::nullopt};
-  if (confinesCursor(false, fromRECT(clip), fromRECT(virtualScreen()))) saved.clip = clip;
+  const Rect clip = clipInForce();
+  saved = {true, std::nullopt, clip};
+  if (confinesCursor(false, clip, fromRECT(virtualScreen()))) saved.clip = clip;
 }
 
-void restoreCursorClip() {
-  if (saved.taken) ClipCursor(saved.clip ? &*saved.clip : nullptr);
-  saved = {};
-}
+void restoreCursorClip() { giveBack(saved.clip); }
 
-void releaseCursorClip() {
-  ClipCursor(nullptr);
-  saved = {};
-}
+// The game's own confinement is meaningless without the game: freed, if it
+// is still ours.
+void releaseCursorClip() { giveBack(std::nullopt); }
 
 void placeCursor(const Rect& previousRegion, const Rect& region, bool moved) {
   moveCursorTo(cursorPlacement(cursorPosition(), previousRegion, region, moved));
 }
 
 void applyCursorClip(const Rect& region) {
-  RECT current{};
-  GetClipCursor(&current);
-  if (confinesCursor(scalingSettings.clipCursor, fromRECT(current), fromRECT(virtualScreen()))) {
-    const RECT clip = toRECT(region);
-    ClipCursor(&clip);
+  if (confinesCursor(scalingSettings.clipCursor, clipInForce(), fromRECT(virtualScreen()))) {
+    setClip(region);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/eligibility.h"
+#include "platform/own_process_win.h"
 #include "platform/process_path_win.h"
 
 namespace {
@@ -18,15 +19,15 @@ bool hasExcludedClass(HWND window) {
 
 bool isRootWindow(HWND window) { return GetAncestor(window, GA_ROOT) == window; }
 
+}  // namespace
+
 // Scaling moves the window and waits for that: a window that does not answer
 // would freeze the program with the screen magnified.
-bool answers(HWND window) {
+bool answersMessages(HWND window) {
   constexpr UINT patienceMs = 500;
   DWORD_PTR result = 0;
   return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, patienceMs, &result) != 0;
 }
-
-}  // namespace
 
 bool isMaximised(HWND window) {
   WINDOWPLACEMENT placement{};
@@ -36,5 +37,5 @@ bool isMaximised(HWND window) {
 
 bool isEligibleTarget(HWND window) {
   return !belongsToProgram(window) && IsWindowVisible(window) && !hasExcludedClass(window) &&
-         !isMaximised(window) && isRootWindow(window) && answers(window);
+         !isMaximised(window) && isRootWindow(window) && answersMessages(window);
 }

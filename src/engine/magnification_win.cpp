@@ -6,6 +6,7 @@
 
 #include "engine/magnification.h"
 #include "platform/desktop_composition_win.h"
+#include "platform/failure_report_win.h"
 #include "platform/library_loader_win.h"
 
 namespace {
@@ -35,6 +36,11 @@ std::string fallbackEntryName() {
   const std::string subject = "Magni" + std::string("fication");
   const std::string scope = std::string("Desk") + "top";
   return verb + subject + scope + subject;
+}
+
+// The service's answer is not acted on; a refusal is told to whoever listens.
+void check(BOOL succeeded, const char* call) {
+  if (!succeeded) reportFailure(call);
 }
 
 void createMagnifierWindow() {
@@ -76,21 +82,22 @@ void setMagnification(double factor, int x, int y) {
     return;
   }
   if (!binding.active) {
-    binding.initialize();
+    check(binding.initialize(), "MagInitialize");
     binding.active = true;
   }
   if (!binding.fallback) {
-    binding.setFullscreenTransform(static_cast<float>(factor), x, y);
+    check(binding.setFullscreenTransform(static_cast<float>(factor), x, y),
+          "MagSetFullscreenTransform");
     return;
   }
   const Point offset = fallbackTransformOffset(factor, x, y);
-  binding.fallbackTransform(factor, offset.x, offset.y);
+  check(binding.fallbackTransform(factor, offset.x, offset.y), "the fallback transform");
   if (!IsWindow(binding.magnifierWindow)) createMagnifierWindow();
 }
 
 void magnificationOff() {
   if (!binding.active) return;
-  binding.uninitialize();
+  check(binding.uninitialize(), "MagUninitialize");
   if (binding.fallback) {
     DestroyWindow(binding.magnifierWindow);
     binding.magnifierWindow = nullptr;

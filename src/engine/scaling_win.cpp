@@ -74,7 +74,10 @@ void noteWhatTheHooksMissed(HWND window, HWND frontBefore) {
   if (changedSinceLayout(state.places, windowRect(window))) noteTargetMoved(window);
 }
 
-void applyScaling(HWND window) {
+// The first layout of a scaling comes right after the game answered; a later
+// one asks before it waits on a move. A game that does not answer is laid
+// out where it stands, as one that refuses the move.
+void applyScaling(HWND window, bool answerSeen) {
   // One reading of where the window is, for the user's place and the layout
   // alike: the game may move itself meanwhile.
   const Rect frame = windowRect(window);
@@ -82,7 +85,8 @@ void applyScaling(HWND window) {
   noteBeforeLayout(state.places, {frame.left, frame.top});
   ScaleLayout layout = planLayout(primaryScreenSize(), workArea(), client, scalingSettings);
   if (layout.factor == 0.0) return;
-  const bool moveMade = !layout.staysInPlace && moveClientTo(window, layout.clientTarget);
+  const bool moveMade = !layout.staysInPlace && (answerSeen || answersMessages(window)) &&
+                        moveClientTo(window, layout.clientTarget);
   const Rect placed = moveMade ? clientRectOnScreen(window) : client;
   // A move the window refused reports success all the same.
   const bool moved = placed != client;
@@ -115,6 +119,8 @@ Point restoreTargetPosition() {
 // delayed scaling then belong to whatever the user does meanwhile.
 void unscale() {
   if (!state.scaled) return;
+  // First, before anything that could wait on another program.
+  magnificationOff();
   hideBackground();
   showTaskbarAgain();
   // Taken before anything moves, so the pointer stays over the same spot.
@@ -122,7 +128,6 @@ void unscale() {
   restoreCursorClip();
   const Point moveBy = restoreTargetPosition();
   restoreCursorInClient(offsetBy(clientRectOnScreen(state.target), moveBy), cursorOffset);
-  magnificationOff();
   setScaled(false);
 }
 
@@ -137,7 +142,7 @@ void onForegroundChanged(HWND window) {
       unscale();
       break;
     case ForegroundReaction::LayOutAgain:
-      applyScaling(window);
+      applyScaling(window, false);
       break;
     case ForegroundReaction::ScaleAgain:
       scaleWindow(window);
@@ -151,7 +156,7 @@ void onTargetLocationChanged() {
   switch (locationReaction(isInNormalPlacement(target), minimisedOrMaximised, state.scaled,
                            atPlaceOfOurOwnMoves(state.places, windowOrigin(target)))) {
     case LocationReaction::LayOutAgain:
-      applyScaling(target);
+      applyScaling(target, false);
       break;
     case LocationReaction::ScaleAgain:
       scaleWindow(target);
@@ -198,7 +203,7 @@ void scaleWindow(HWND window) {
   if (state.scaled && window != state.target) unscale();
   // Named before the layout, so that its destruction meanwhile is seen.
   startFollowing(window);
-  applyScaling(window);
+  applyScaling(window, true);
   // Read after the picture, off the way from the key to it, but before
   // anything of ours comes to the front.
   const HWND frontBefore = GetForegroundWindow();

@@ -2,6 +2,10 @@
 
 #include <objbase.h>
 
+#include <string>
+
+#include "platform/failure_report_win.h"
+
 namespace {
 
 struct EventHookCom {
@@ -18,8 +22,10 @@ HWINEVENTHOOK installEventHook(DWORD event, WINEVENTPROC callback, DWORD threadI
     CoInitialize(nullptr);
     com.initialised = true;
   }
-  return SetWinEventHook(event, event, nullptr, callback, processId, threadId,
-                         WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+  const HWINEVENTHOOK hook = SetWinEventHook(event, event, nullptr, callback, processId, threadId,
+                                             WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+  if (!hook) reportFailure("the window-event hook of event " + std::to_string(event));
+  return hook;
 }
 
 bool removeEventHook(HWINEVENTHOOK& hook) {

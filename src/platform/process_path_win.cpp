@@ -20,15 +20,10 @@ std::wstring windowProcessImagePath(HWND window) {
   return processImagePath(processId);
 }
 
-// Read whole, as the paths of other processes are: compared with those, a
-// path cut at MAX_PATH would not recognise our own windows.
-const std::wstring& programPath() {
-  static const std::wstring path = [] {
-    std::wstring whole(32768, L'\0');
-    const DWORD length =
-        GetModuleFileNameW(nullptr, whole.data(), static_cast<DWORD>(whole.size()));
-    whole.resize(length);
-    return whole;
-  }();
+std::wstring imagePathOfProcess(HANDLE process) {
+  std::wstring path(32768, L'\0');
+  DWORD length = static_cast<DWORD>(path.size());
+  if (!QueryFullProcessImageNameW(process, 0, path.data(), &length)) return {};
+  path.resize(length);
   return path;
 }

@@ -8,6 +8,5 @@
 // empty when the process cannot be opened (for example a more privileged one).
 std::wstring processImagePath(DWORD processId);
 std::wstring windowProcessImagePath(HWND window);
-
-// The full path of our own executable, read once.
-const std::wstring& programPath();
+// The same, from a handle opened with at least PROCESS_QUERY_LIMITED_INFORMATION.
+std::wstring imagePathOfProcess(HANDLE process);

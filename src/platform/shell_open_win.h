@@ -9,3 +9,4 @@
 // the program could do about a missing browser.
 void openAddress(const std::string& address);
 void shellOpen(const std::wstring& target, int showCommand);
+bool shellCallSucceeded(HINSTANCE shellExecuteResult);

@@ -89,10 +89,13 @@ std::wstring stringValue(const VersionInfoReader& reader, const std::wstring& na
   return text.substr(0, text.find(L'\0'));
 }
 
-std::wstring processFileDescription(DWORD processId) {
-  const std::wstring path = processImagePath(processId);
+std::wstring fileDescription(const std::wstring& path) {
   if (path.empty()) return {};
   const VersionInfoRead read = readVersionInfo(path);
   if (!read.reader) return {};
   return stringValue(*read.reader, L"FileDescription");
+}
+
+std::wstring processFileDescription(DWORD processId) {
+  return fileDescription(processImagePath(processId));
 }

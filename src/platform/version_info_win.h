@@ -27,5 +27,7 @@ VersionInfoRead readVersionInfo(const std::wstring& path);
 // empty when it is not there.
 std::wstring stringValue(const VersionInfoReader& reader, const std::wstring& name);
 
-// The FileDescription of the process's executable; empty on any failure.
+// The FileDescription of the file, or of the process's executable; empty on
+// any failure.
+std::wstring fileDescription(const std::wstring& path);
 std::wstring processFileDescription(DWORD processId);

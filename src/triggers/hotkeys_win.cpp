@@ -1,5 +1,6 @@
 #include "triggers/hotkeys_win.h"
 
+#include "platform/failure_report_win.h"
 #include "triggers/keyboard_rules.h"
 
 namespace {
@@ -44,8 +45,10 @@ bool registerHotkeys(bool enabled, HWND shortcutWindow) {
   if (!enabled) return true;
   shortcuts.scaleHotkeyFailed =
       !RegisterHotKey(nullptr, scaleHotkeyId, MOD_ALT | MOD_NOREPEAT, VK_F11);
+  if (shortcuts.scaleHotkeyFailed) reportFailure("registering Alt+F11");
   shortcuts.delayedHotkeyFailed =
       !RegisterHotKey(nullptr, delayedHotkeyId, MOD_ALT | MOD_CONTROL | MOD_NOREPEAT, VK_F11);
+  if (shortcuts.delayedHotkeyFailed) reportFailure("registering Ctrl+Alt+F11");
   return refreshKeyboardHook(false);
 }
 
@@ -57,6 +60,7 @@ bool refreshKeyboardHook(bool scalingMode) {
                       (shortcuts.scaleHotkeyFailed || shortcuts.delayedHotkeyFailed || scalingMode);
   if (needed && !shortcuts.keyboardHook) {
     shortcuts.keyboardHook = SetWindowsHookExW(WH_KEYBOARD_LL, keyboardHookProc, nullptr, 0);
+    if (!shortcuts.keyboardHook) reportFailure("the low-level keyboard hook");
     return shortcuts.keyboardHook != nullptr;
   }
   if (!needed && shortcuts.keyboardHook) removeKeyboardHook();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/text_conversion.h"
+#include "platform/failure_report_win.h"
 #include "resources/resource_ids.h"
 #include "ui/text_catalogue.h"
 
@@ -52,9 +53,16 @@ void setItemText(MenuCommand command, const std::string& text) {
   ModifyMenuW(tray.menu, id, MF_BYCOMMAND | MF_STRING, id, utf8ToWide(text).c_str());
 }
 
+// The shell may refuse, or not answer in time: told, and the program goes on.
+bool tellShell(DWORD message) {
+  const bool told = Shell_NotifyIconW(message, &tray.data) != FALSE;
+  if (!told) reportFailure("Shell_NotifyIconW " + std::to_string(message));
+  return told;
+}
+
 void showIcon(HICON icon) {
   tray.data.hIcon = icon;
-  Shell_NotifyIconW(NIM_MODIFY, &tray.data);
+  tellShell(NIM_MODIFY);
 }
 
 void fillIconData(HWND window) {
@@ -80,13 +88,13 @@ bool addTrayIcon(HINSTANCE instance, HWND window, bool runningAsAdministrator,
   appendEntries(tray.menu, trayMenuLayout(textCatalogue, state, runningAsAdministrator));
   // An elevated copy would not hear a shell of lower integrity otherwise.
   ChangeWindowMessageFilterEx(window, taskbarCreatedMessage(), MSGFLT_ALLOW, nullptr);
-  tray.present = Shell_NotifyIconW(NIM_ADD, &tray.data) != FALSE;
+  tray.present = tellShell(NIM_ADD);
   return tray.present;
 }
 
 bool removeTrayIcon() {
   tray.present = false;
-  return Shell_NotifyIconW(NIM_DELETE, &tray.data) != FALSE;
+  return tellShell(NIM_DELETE);
 }
 
 UINT taskbarCreatedMessage() {
@@ -97,7 +105,7 @@ UINT taskbarCreatedMessage() {
 // Without this the user could neither reach the menu nor end the program
 // after Explorer crashed or was restarted.
 void onTaskbarCreated() {
-  if (tray.present) Shell_NotifyIconW(NIM_ADD, &tray.data);
+  if (tray.present) tellShell(NIM_ADD);
 }
 
 void showWaitingIcon() { showIcon(tray.waitingIcon); }

@@ -1,5 +1,7 @@
 #include "driver_faults.h"
 
+#include <tlhelp32.h>
+
 #include <vector>
 
 #include "driver_windows.h"
@@ -9,6 +11,7 @@ namespace {
 // As fixture_game.cpp reads them.
 constexpr UINT hangMessage = WM_APP + 2;
 constexpr UINT moveYourselfMessage = WM_APP + 3;
+constexpr UINT hangAfterNextMoveMessage = WM_APP + 4;
 
 constexpr UINT messagePatienceMs = 10000;
 constexpr WPARAM exitItemId = 11;  // the id of the menu's Exit item
@@ -86,4 +89,35 @@ bool waitUntilAnswering(const FixtureGame& game, std::chrono::milliseconds timeo
   DWORD_PTR answer = 0;
   return SendMessageTimeoutW(game.window, WM_NULL, 0, 0, SMTO_NORMAL,
                              static_cast<UINT>(timeout.count()), &answer) != 0;
+}
+
+void moveGameItselfAndHang(const FixtureGame& game, Point clientTopLeft,
+                           std::chrono::milliseconds period) {
+  PostMessageW(game.window, hangAfterNextMoveMessage, static_cast<WPARAM>(period.count()), 0);
+  PostMessageW(game.window, moveYourselfMessage, static_cast<WPARAM>(clientTopLeft.x),
+               static_cast<LPARAM>(clientTopLeft.y));
+}
+
+SuspendedProcess::SuspendedProcess(DWORD processId) {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID != processId) continue;
+    const HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID);
+    if (thread && SuspendThread(thread) != static_cast<DWORD>(-1)) {
+      threads.push_back(thread);
+    } else if (thread) {
+      CloseHandle(thread);
+    }
+  }
+  CloseHandle(snapshot);
+}
+
+SuspendedProcess::~SuspendedProcess() {
+  for (const HANDLE thread : threads) {
+    ResumeThread(thread);
+    CloseHandle(thread);
+  }
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <vector>
 
 #include "common/geometry_types.h"
 #include "driver_fixture_game.h"
@@ -33,6 +34,23 @@ void hangGame(const FixtureGame& game, std::chrono::milliseconds period);
 // The game moves its own window so that its client area's top-left corner lands there; true
 // once it has.
 bool moveGameItself(const FixtureGame& game, Point clientTopLeft);
+// The same without waiting, and the game hangs for that long right after the move.
+void moveGameItselfAndHang(const FixtureGame& game, Point clientTopLeft,
+                           std::chrono::milliseconds period);
+
+// Every thread of the process stands still while this lives, as in a program that does not
+// answer.
+class SuspendedProcess {
+ public:
+  explicit SuspendedProcess(DWORD processId);
+  ~SuspendedProcess();
+  SuspendedProcess(const SuspendedProcess&) = delete;
+  SuspendedProcess& operator=(const SuspendedProcess&) = delete;
+  bool suspended() const { return !threads.empty(); }
+
+ private:
+  std::vector<HANDLE> threads;
+};
 
 // Waits until the game answers messages again; false when the time is up first.
 bool waitUntilAnswering(const FixtureGame& game, std::chrono::milliseconds timeout);

@@ -135,12 +135,14 @@ std::vector<CopyStart> copiesStarted(const std::wstring& record) {
   std::vector<CopyStart> starts;
   for (const std::string& line : completeLines(record)) {
     const size_t tab = line.find('\t');
-    if (tab == std::string::npos) {
+    const size_t secondTab = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+    if (secondTab == std::string::npos) {
       ADD_FAILURE() << "unreadable start record line: " << line;
       continue;
     }
-    starts.push_back(
-        {static_cast<DWORD>(std::stoul(line.substr(0, tab))), wideOfUtf8(line.substr(tab + 1))});
+    starts.push_back({static_cast<DWORD>(std::stoul(line.substr(0, tab))),
+                      wideOfUtf8(line.substr(tab + 1, secondTab - tab - 1)),
+                      wideOfUtf8(line.substr(secondTab + 1))});
   }
   return starts;
 }

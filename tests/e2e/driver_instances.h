@@ -53,6 +53,7 @@ std::vector<std::wstring> loadedModuleNames(DWORD processId);
 // PIXELFOLD_START_RECORD: also a copy that lives only a moment, such as one that gives way.
 struct CopyStart {
   DWORD id = 0;
+  std::wstring workingFolder;
   std::wstring commandLine;
 };
 std::vector<CopyStart> copiesStarted(const std::wstring& record);

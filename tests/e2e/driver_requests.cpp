@@ -54,6 +54,11 @@ bool readLine(const std::string& line, DWORD program, ProgramRequests& requests)
     read = true;
   } else if (name == "ClipCursor") {
     read = readClip(in, microseconds, requests);
+  } else if (name == "DebugOutput") {
+    std::string text;
+    std::getline(in >> std::ws, text);
+    requests.debugLines.push_back(text);
+    return true;
   } else if (name == "Hotkey") {
     HotkeyReceipt receipt{microseconds, 0};
     read = static_cast<bool>(in >> receipt.id);

@@ -13,8 +13,8 @@
 
 // The stand-in's record of what the program asked of the window manager (request_log.h in
 // tests/support): the window-event hooks it asked for, the installations and removals of its
-// low-level keyboard hook and each of its returns, its cursor clips, and the hotkeys its message
-// loop took.
+// low-level keyboard hook and each of its returns, its cursor clips, the hotkeys its message
+// loop took, and its lines of debug output.
 
 struct EventHookRequest {
   DWORD event = 0;      // the lower bound; the program asks for one event per hook
@@ -52,7 +52,8 @@ struct ProgramRequests {
   std::vector<KeyboardHookChange> keyboardHookChanges;
   std::vector<KeyboardHookCall> keyboardHookCalls;
   std::vector<ClipRequest> clips;
-  std::vector<HotkeyReceipt> hotkeys;  // the WM_HOTKEY messages its loop took
+  std::vector<HotkeyReceipt> hotkeys;   // the WM_HOTKEY messages its loop took
+  std::vector<std::string> debugLines;  // what it wrote with OutputDebugStringW
 };
 
 // The requests of the program's process in its record (a test that loads the stand-in into

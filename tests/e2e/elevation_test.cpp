@@ -34,21 +34,33 @@ class ElevationTest : public TrayTest {
     SetEnvironmentVariableW(L"PIXELFOLD_START_RECORD", nullptr);
   }
 
-  // A copy other than the given one started with exactly that command line.
-  testing::AssertionResult anotherCopyStartedWith(DWORD first, const std::wstring& commandLine) {
+  // A copy other than the given one started with exactly that command line, in that folder.
+  testing::AssertionResult anotherCopyStartedWith(DWORD first, const std::wstring& commandLine,
+                                                  const std::wstring& folder) {
     for (const CopyStart& start : copiesStarted(startRecord)) {
-      if (start.id != first && start.commandLine == commandLine) {
+      if (start.id != first && start.commandLine == commandLine && start.workingFolder == folder) {
         return testing::AssertionSuccess();
       }
     }
-    return testing::AssertionFailure() << "no other copy started with that command line";
+    return testing::AssertionFailure() << "no other copy started with that command line there";
   }
 
   std::wstring startRecord;
 };
 
-TEST_F(ElevationTest, CopyWithoutElevationRestartsAsAdministratorWithItsOwnOptions) {
-  const std::wstring options = L"-bg gray -nohk";
+struct RestartCase {
+  const char* name;
+  const wchar_t* options;
+};
+
+void PrintTo(const RestartCase& restart, std::ostream* out) { *out << restart.name; }
+
+class Restart : public ElevationTest, public testing::WithParamInterface<RestartCase> {};
+
+// In its own working folder, where its first-run marker and auto.txt are, with its options
+// as they were given, letters outside ASCII too.
+TEST_P(Restart, CopyWithoutElevationRestartsAsAdministratorWithItsOwnOptions) {
+  const std::wstring options = GetParam().options;
   pixelfold = startCopy(Token::restricted, options);
   ASSERT_TRUE(runsNormally(pixelfold));
   const std::optional<OpenMenu> menu = openMenu();
@@ -62,19 +74,27 @@ TEST_F(ElevationTest, CopyWithoutElevationRestartsAsAdministratorWithItsOwnOptio
                                                  .verb = L"runas",
                                                  .file = pixelfoldPath(),
                                                  .parameters = options,
-                                                 .directory = L"",
+                                                 .directory = pixelfold.workingDirectory,
                                                  .showCommand = SW_SHOWNORMAL}}));
   // Under Wine the copy that "runas" starts keeps the restricted token, so it gives way to
   // this one instead of replacing it.
   const DWORD first = pixelfold.id;
   EXPECT_TRUE(waitFor(
       [&] {
-        return bool(anotherCopyStartedWith(first, L"\"" + pixelfoldPath() + L"\" " + options));
+        return bool(anotherCopyStartedWith(first, L"\"" + pixelfoldPath() + L"\" " + options,
+                                           pixelfold.workingDirectory));
       },
       10s))
       << testing::PrintToString(copiesStarted(startRecord).size()) << " copies started";
   EXPECT_TRUE(runsNormally(pixelfold));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Elevation, Restart,
+    testing::Values(RestartCase{"PlainOptions", L"-bg gray -nohk"},
+                    RestartCase{"LettersOutsideAscii",
+                                L"-bg gray -nohk -title \u0418\u0433\u0440\u0430 \u00e9t\u00e9"}),
+    [](const testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ElevationTest, ElevatedCopyTakesOverWithItsOwnIconAndOffersNoRestart) {
   const StartedProcess earlier = startCopy(Token::restricted, L"");

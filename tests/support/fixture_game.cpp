@@ -19,7 +19,9 @@
 //   hangMessage (WM_APP + 2), wParam milliseconds: stops answering for that long, as a hung
 //     game does;
 //   moveYourselfMessage (WM_APP + 3), wParam x, lParam y (signed): moves its client area's
-//     top-left corner there, as a game that places its own window does.
+//     top-left corner there, as a game that places its own window does;
+//   hangAfterNextMoveMessage (WM_APP + 4), wParam milliseconds: its next move of itself is
+//     followed at once by a hang of that long, before its message loop runs again.
 
 #include <windows.h>
 // shellapi.h needs windows.h first.
@@ -65,6 +67,7 @@ struct FixtureGameState {
   HWND mainWindow = nullptr;
   HWND secondWindow = nullptr;
   bool movingItself = false;
+  DWORD hangAfterNextMoveMs = 0;
   HANDLE foreignMoveEvent = nullptr;
 };
 
@@ -78,6 +81,7 @@ constexpr UINT shownMessage = WM_APP + 1;
 constexpr UINT_PTR childTimer = 1;
 constexpr UINT hangMessage = WM_APP + 2;
 constexpr UINT moveYourselfMessage = WM_APP + 3;
+constexpr UINT hangAfterNextMoveMessage = WM_APP + 4;
 constexpr DWORD eventGrace = 300;  // ms alive after WM_DESTROY so the destroy event is delivered
 
 bool parseOptions(FixtureOptions& options) {
@@ -183,6 +187,8 @@ void moveClientTo(HWND window, int left, int top) {
   SetWindowPos(window, nullptr, left + frame.left, top + frame.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   fixture.movingItself = false;
+  Sleep(fixture.hangAfterNextMoveMs);
+  fixture.hangAfterNextMoveMs = 0;
 }
 
 HWND createFixtureWindow(const wchar_t* className, const FixtureOptions& options,
@@ -267,6 +273,9 @@ LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     }
     case hangMessage:
       Sleep(static_cast<DWORD>(wParam));
+      return 0;
+    case hangAfterNextMoveMessage:
+      fixture.hangAfterNextMoveMs = static_cast<DWORD>(wParam);
       return 0;
     case moveYourselfMessage:
       moveClientTo(window, static_cast<int>(wParam), static_cast<int>(lParam));

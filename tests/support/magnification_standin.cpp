@@ -8,7 +8,9 @@
 //   <microseconds> <process id> MagUninitialize
 //   <microseconds> <process id> MagSetFullscreenTransform <factor> <x offset> <y offset>
 // <microseconds> is QueryPerformanceCounter in microseconds (system-wide); <factor> is printed
-// with %.9g, enough to give the float back exactly.
+// with %.9g, enough to give the float back exactly. The call whose name the environment variable
+// PIXELFOLD_MAG_REFUSE holds is recorded and then refused (FALSE, error 5), as a failing
+// service would refuse it.
 //
 // Loaded into the program under test, it also makes up for a gap of Wine in window-event
 // hooks (event_hook_shim.h), and records what Wine does not let another process see: the
@@ -42,6 +44,14 @@ void record(const char* call) {
   appendToRecord(recordPath(L"PIXELFOLD_MAG_LOG", L"magnification-calls.txt"), line);
 }
 
+BOOL answer(const wchar_t* function) {
+  wchar_t refused[64] = {};
+  GetEnvironmentVariableW(L"PIXELFOLD_MAG_REFUSE", refused, 64);
+  if (lstrcmpW(refused, function) != 0) return TRUE;
+  SetLastError(ERROR_ACCESS_DENIED);
+  return FALSE;
+}
+
 }  // namespace
 
 extern "C" {
@@ -52,6 +62,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     widenEventHooksOfProgram();
     recordKeyboardHookAndClipsOfProgram();
     recordHotkeysOfProgram();
+    recordDebugOutputOfProgram();
     recordShellCallsOfProgram();
     startMenuRecorder();
     recordStart();
@@ -75,13 +86,13 @@ BOOL WINAPI MagInitialize() {
   windowClass.hInstance = dllInstance;
   windowClass.lpszClassName = L"Magnifier";
   RegisterClassExW(&windowClass);
-  return TRUE;
+  return answer(L"MagInitialize");
 }
 
 BOOL WINAPI MagUninitialize() {
   record("MagUninitialize");
   UnregisterClassW(L"Magnifier", dllInstance);
-  return TRUE;
+  return answer(L"MagUninitialize");
 }
 
 BOOL WINAPI MagSetFullscreenTransform(float magLevel, int xOffset, int yOffset) {
@@ -89,7 +100,7 @@ BOOL WINAPI MagSetFullscreenTransform(float magLevel, int xOffset, int yOffset) 
   std::snprintf(call, sizeof call, "MagSetFullscreenTransform %.9g %d %d",
                 static_cast<double>(magLevel), xOffset, yOffset);
   record(call);
-  return TRUE;
+  return answer(L"MagSetFullscreenTransform");
 }
 
 }  // extern "C"

@@ -10,8 +10,10 @@
 void recordStart() {
   const std::wstring path = recordPathIfSet(L"PIXELFOLD_START_RECORD");
   if (path.empty()) return;
-  appendToRecord(path,
-                 std::to_string(GetCurrentProcessId()) + "\t" + utf8Of(GetCommandLineW()) + "\n");
+  wchar_t folder[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, folder);
+  appendToRecord(path, std::to_string(GetCurrentProcessId()) + "\t" + utf8Of(folder) + "\t" +
+                           utf8Of(GetCommandLineW()) + "\n");
 }
 
 void recordOrderlyEnd() {

@@ -6,20 +6,18 @@
 #include "import_redirect.h"
 #include "qpc_microseconds.h"
 #include "record_file.h"
+#include "utf8_text.h"
 
 namespace {
 
 HOOKPROC programKeyboardHook = nullptr;
 HHOOK programKeyboardHookHandle = nullptr;
 
-void record(std::int64_t microseconds, const char* request) {
+void record(std::int64_t microseconds, const std::string& request) {
   const std::wstring path = recordPathIfSet(L"PIXELFOLD_REQUEST_LOG");
   if (path.empty()) return;
-  char line[200];
-  const int size =
-      std::snprintf(line, sizeof line, "%lld %lu %s\n", static_cast<long long>(microseconds),
-                    static_cast<unsigned long>(GetCurrentProcessId()), request);
-  appendToRecord(path, std::string(line, static_cast<size_t>(size)));
+  appendToRecord(path, std::to_string(microseconds) + " " + std::to_string(GetCurrentProcessId()) +
+                           " " + request + "\n");
 }
 
 LRESULT CALLBACK recordedKeyboardHook(int code, WPARAM message, LPARAM data) {
@@ -76,6 +74,13 @@ BOOL WINAPI recordedGetMessage(MSG* message, HWND window, UINT first, UINT last)
   return result;
 }
 
+void WINAPI recordedDebugOutput(LPCWSTR text) {
+  std::string line = text ? utf8Of(text) : std::string();
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  record(qpcMicroseconds(), "DebugOutput " + line);
+  OutputDebugStringW(text);
+}
+
 }  // namespace
 
 void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWORD threadId,
@@ -96,4 +101,8 @@ void recordKeyboardHookAndClipsOfProgram() {
 
 void recordHotkeysOfProgram() {
   redirectImport(L"user32.dll", "GetMessageW", asFarProc(recordedGetMessage));
+}
+
+void recordDebugOutputOfProgram() {
+  redirectImport(L"kernel32.dll", "OutputDebugStringW", asFarProc(recordedDebugOutput));
 }

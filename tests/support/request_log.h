@@ -12,6 +12,7 @@
 //   <microseconds> <process id> ClipCursor free
 //   <microseconds> <process id> ClipCursor <left> <top> <right> <bottom>
 //   <microseconds> <process id> Hotkey <id>   (a WM_HOTKEY its message loop took)
+//   <microseconds> <process id> DebugOutput <text>   (a line it wrote with OutputDebugStringW)
 // Microseconds of QueryPerformanceCounter (qpc_microseconds.h), system-wide; ids and flags in
 // decimal. The recording only observes: every call goes on to the system unchanged.
 void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWORD threadId,
@@ -24,3 +25,6 @@ void recordKeyboardHookAndClipsOfProgram();
 // Records each WM_HOTKEY the program's own message loop takes from its queue, so that a test
 // can tell a shortcut that arrived and did nothing from one that never arrived.
 void recordHotkeysOfProgram();
+
+// Records each line the program writes with OutputDebugStringW, its line break left out.
+void recordDebugOutputOfProgram();

@@ -13,8 +13,6 @@
 
 namespace {
 
-
-
 // ShellExecuteW reports success with a value above 32.
 const auto shellSuccess = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
 

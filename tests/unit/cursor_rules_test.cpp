@@ -129,3 +129,51 @@ TEST(CursorRestore, AtClientOffset) {
 }
 
 }  // namespace
+
+namespace {
+
+struct GiveBackCase {
+  const char* name;
+  std::optional<Rect> saved;  // none: the cursor was free when the scaling began
+  Rect asLeft;                // the clip in force as the scaling last left it
+  Rect current;
+  ClipGiveBack expected;
+};
+
+const Rect shownRegion{160, 30, 800, 510};
+const Rect otherProgramsClip{1500, 700, 1820, 940};
+
+const GiveBackCase giveBackCases[] = {
+    {"the game's clip, narrowed by the scaling and still in force",
+     gameClip,
+     shownRegion,
+     shownRegion,
+     {false, gameClip}},
+    {"the game freed its clip on losing the front", gameClip, shownRegion, screen, {}},
+    {"another program confined the cursor meanwhile", gameClip, shownRegion, otherProgramsClip, {}},
+    {"free at the start and never confined: freed again",
+     std::nullopt,
+     screen,
+     screen,
+     {false, std::nullopt}},
+    {"free at the start, confined by another program meanwhile",
+     std::nullopt,
+     screen,
+     otherProgramsClip,
+     {}},
+    {"free at the start, confined by the clip option and still so",
+     std::nullopt,
+     shownRegion,
+     shownRegion,
+     {false, std::nullopt}},
+};
+
+TEST(CursorConfinement, GivenBackOnlyWhileStillAsTheScalingLeftIt) {
+  for (const GiveBackCase& c : giveBackCases) {
+    const ClipGiveBack decision = clipToGiveBack(c.saved, c.asLeft, c.current);
+    EXPECT_EQ(decision.leftAlone, c.expected.leftAlone) << c.name;
+    EXPECT_EQ(decision.clip, c.expected.clip) << c.name;
+  }
+}
+
+}  // namespace
