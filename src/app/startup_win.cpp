@@ -18,6 +18,7 @@
 #include "options/option_measurements_win.h"
 #include "platform/failure_report_win.h"
 #include "platform/message_box_win.h"
+#include "platform/shell_open_win.h"
 #include "triggers/hotkeys_win.h"
 #include "triggers/listed_windows_win.h"
 #include "ui/about_window_win.h"
@@ -62,6 +63,7 @@ bool startUp(HINSTANCE instance, const std::string& commandLine) {
   fillCatalogue(options.russian);
   if (!bindMagnificationOrExplain()) return false;
   runningAsAdministrator = isRunningAsAdministrator();
+  openAsSignedInUser(runningAsAdministrator);
   const std::wstring className = mainWindowClassName;
   if (!passSingleInstanceStage(className, runningAsAdministrator)) return false;
   if (!ensureComposition(runningAsAdministrator)) return false;

@@ -120,7 +120,7 @@ std::optional<Imports> importsOf(const std::wstring& path) {
 // libraries, and comctl32, which the manifest binds to the system's side-by-side store.
 const std::vector<std::string> takenFromTheSystem = {"advapi32.dll", "comctl32.dll", "gdi32.dll",
                                                      "kernel32.dll", "msvcrt.dll",   "ole32.dll",
-                                                     "shell32.dll",  "user32.dll"};
+                                                     "oleaut32.dll", "shell32.dll",  "user32.dll"};
 
 TEST(ProgramImports, OnlyLibrariesTheSystemTakesFromItsOwnFolder) {
   const std::optional<Imports> imports = importsOf(pixelfoldPath());
