@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/cursor_rules.h"
-#include "options/scaling_settings.h"
 #include "platform/window_metrics_win.h"
 
 namespace {
@@ -59,10 +58,10 @@ void placeCursor(const Rect& previousRegion, const Rect& region, bool moved) {
   moveCursorTo(cursorPlacement(cursorPosition(), previousRegion, region, moved));
 }
 
-void applyCursorClip(const Rect& region) {
+void applyCursorClip(const Rect& region, bool clipCursorSetting) {
   RECT current{};
   GetClipCursor(&current);
-  if (confinesCursor(scalingSettings.clipCursor, fromRECT(current), fromRECT(virtualScreen()))) {
+  if (confinesCursor(clipCursorSetting, fromRECT(current), fromRECT(virtualScreen()))) {
     const RECT clip = toRECT(region);
     ClipCursor(&clip);
   }
