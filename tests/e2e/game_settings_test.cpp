@@ -1,10 +1,11 @@
 // A game listed in "auto.txt" with options after "|" is scaled with its own settings, when its
-// window is shown and when Alt+F11 scales it; any other window with the command line's. Every
-// case starts the program with "-ratio 1.5", which differs from each game's own choice and
-// from the factor that fits the fixture game (2).
+// window is shown and when Alt+F11 or Ctrl+Alt+F11 scales it; any other window with the
+// command line's. Every case starts the program with "-ratio 1.5", which differs from each
+// game's own choice and from the factor that fits the fixture game (2).
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "driver_auto_scale_list.h"
@@ -13,8 +14,11 @@
 #include "driver_lifecycle.h"
 #include "driver_process.h"
 #include "driver_scaling.h"
+#include "driver_wait.h"
 #include "utf8_text.h"
 #include "worked_layouts.h"
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -108,6 +112,20 @@ TEST_F(GameSettingsTest, LineThatOnlyAlignsKeepsTheCommandLinesRatio) {
   ASSERT_NO_FATAL_FAILURE(startGame(gameFrom(aligned, alignedGame)));
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, alignedLeftScaled));
   EXPECT_TRUE(recordHoldsOneScaling(pixelfold, alignedLeftScaled));
+}
+
+// Ctrl+Alt+F11 chooses them too, for the window in front when the time is up.
+TEST_F(GameSettingsTest, DelayedScalingOfAListedGameUsesItsOwnSettings) {
+  const std::wstring quest = gameCopyIn(L"Quest");
+  ASSERT_NO_FATAL_FAILURE(startProgramWithList(utf8Of(quest) + " | -ratio 3\n"));
+  ASSERT_NO_FATAL_FAILURE(startGame(gameFrom(quest)));
+  ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, fixedRatio.expected));
+  ASSERT_NO_FATAL_FAILURE(endScalingWithHotkey());
+
+  pressChordSettled({VK_CONTROL, VK_MENU}, VK_F11);
+  // The delay is 5 seconds; the deadline only bounds the wait.
+  EXPECT_TRUE(waitFor(
+      [&] { return bool(scaledAsExpected(pixelfold, game.window, fixedRatio.expected)); }, 10s));
 }
 
 // The settings chosen when the scaling began hold for its re-layouts.
