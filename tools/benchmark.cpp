@@ -149,7 +149,8 @@ TableRow idleRow(const char* state, const IdleCpu& cpu) {
 }
 
 TableRow showEventRow(const ShowEventCost& cost) {
-  TableRow row = unmeasuredRow("show event not listed, 100 entries (CPU us)", "<= 2");
+  TableRow row =
+      unmeasuredRow("show event not listed, 100 entries, 50 with options (CPU us)", "<= 2");
   if (!cost.pixelfoldMicroseconds || !cost.baselineMicroseconds) return row;
   const double ratio = *cost.pixelfoldMicroseconds / *cost.baselineMicroseconds;
   row.pixelfold = format("%.1f", *cost.pixelfoldMicroseconds);

@@ -18,12 +18,15 @@ constexpr int listLength = 100;
 // Enough for the CPU times to be many clock ticks of 10 ms.
 constexpr int burst = 10000;
 
-// Paths as long and as mixed in case as a user's games; none names this program.
+// Paths as long and as mixed in case as a user's games, every other one with scaling options
+// of its own; none names this program.
 std::string gameList() {
   std::string text;
   for (int i = 1; i <= listLength; ++i) {
     const std::string number = std::to_string(i);
-    text += "C:\\Program Files (x86)\\Games\\Game " + number + "\\Bin\\Game" + number + ".exe\r\n";
+    text += "C:\\Program Files (x86)\\Games\\Game " + number + "\\Bin\\Game" + number + ".exe";
+    if (i % 2 == 0) text += " | -ratio " + std::to_string(i % 4 + 2) + " -crop 320x200 -align left";
+    text += "\r\n";
   }
   return text;
 }

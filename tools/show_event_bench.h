@@ -5,8 +5,8 @@
 #include "linux_probe.h"
 
 // CPU time spent on one show event of a window that no entry names, in microseconds: by
-// pixelfold.exe with a list of 100 entries, and by the yardstick that only reads the path of
-// the window's process.
+// pixelfold.exe with a list of 100 entries, half of them with options, and by the yardstick that
+// only reads the path of the window's process.
 struct ShowEventCost {
   std::optional<double> pixelfoldMicroseconds;
   std::optional<double> baselineMicroseconds;

@@ -3,6 +3,8 @@
 #include <deque>
 #include <functional>
 
+#include "options/scaling_settings.h"
+
 // Every input that may change the scaling becomes a request, and the requests
 // are carried out one at a time, in the order they came. Carrying one out can
 // wait on another program (a window that is slow to move, the shell), and
@@ -23,8 +25,9 @@ enum class RequestKind {
 
 struct Request {
   RequestKind kind = RequestKind::ToggleScaling;
-  unsigned menuCommand = 0;  // MenuCommand
-  void* window = nullptr;    // ScaleListedWindow
+  unsigned menuCommand = 0;    // MenuCommand
+  void* window = nullptr;      // ScaleListedWindow
+  ScalingSettings settings{};  // ScaleListedWindow: the listed game's
 };
 
 struct Dispatcher {

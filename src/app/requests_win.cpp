@@ -4,6 +4,7 @@
 #include "app/exit_sequence_win.h"
 #include "app/menu_commands_win.h"
 #include "app/reactions_win.h"
+#include "app/scaling_choice_win.h"
 #include "engine/scaling_win.h"
 #include "engine/taskbar_win.h"
 #include "triggers/delayed_scaling_win.h"
@@ -15,16 +16,21 @@ namespace {
 Dispatcher dispatcher;
 
 // A scaling asked for ends a delayed one, also when the window is refused.
-void scaleNow(HWND window) {
+void scaleNow(HWND window, const ScalingSettings& settings) {
   cancelDelayedScaling();
-  if (window) scaleWindow(window);
+  if (window) scaleWindow(window, settings);
+}
+
+void scaleForegroundNow() {
+  const HWND window = GetForegroundWindow();
+  scaleNow(window, settingsForWindow(window));
 }
 
 void toggleScaling() {
   if (isScaled()) {
     stopScaling();
   } else {
-    scaleNow(GetForegroundWindow());
+    scaleForegroundNow();
   }
 }
 
@@ -44,7 +50,7 @@ void meetNewShell() {
 
 // Cancelled while its turn waited: nothing falls due.
 void scaleWhenDue() {
-  if (delayedScalingPending()) scaleNow(GetForegroundWindow());
+  if (delayedScalingPending()) scaleForegroundNow();
 }
 
 void carryOut(const Request& request) {
@@ -62,7 +68,7 @@ void carryOut(const Request& request) {
       carryOutMenuCommand(request.menuCommand);
       break;
     case RequestKind::ScaleListedWindow:
-      scaleNow(static_cast<HWND>(request.window));
+      scaleNow(static_cast<HWND>(request.window), request.settings);
       break;
     case RequestKind::DelayedScalingDue:
       scaleWhenDue();
@@ -109,8 +115,8 @@ void handMenuCommand(unsigned commandId) {
   }
 }
 
-void handListedWindowShown(HWND window) {
-  hand({.kind = RequestKind::ScaleListedWindow, .window = window});
+void handListedWindowShown(HWND window, const ScalingSettings& settings) {
+  hand({.kind = RequestKind::ScaleListedWindow, .window = window, .settings = settings});
 }
 
 void handDelayedScalingDue() { hand({.kind = RequestKind::DelayedScalingDue}); }

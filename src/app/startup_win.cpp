@@ -8,11 +8,13 @@
 #include "app/main_window_win.h"
 #include "app/reactions_win.h"
 #include "app/requests_win.h"
+#include "app/scaling_choice_win.h"
 #include "app/single_instance_win.h"
 #include "engine/background_win.h"
 #include "engine/magnification_win.h"
 #include "engine/scaling_reports.h"
 #include "options/auto_scale_list_win.h"
+#include "options/game_settings.h"
 #include "options/option_appliers.h"
 #include "options/option_map.h"
 #include "options/option_measurements_win.h"
@@ -59,7 +61,8 @@ bool startUp(HINSTANCE instance, const std::string& commandLine) {
   appInstance = instance;
   installCrashGuard();
   parseCommandLine(commandLine);
-  const AppliedOptions options = applyOptions(optionMap(), measureForOptions());
+  const OptionMeasurements measured = measureForOptions();
+  const AppliedOptions options = applyOptions(optionMap(), measured);
   fillCatalogue(options.russian);
   if (!bindMagnificationOrExplain()) return false;
   runningAsAdministrator = isRunningAsAdministrator();
@@ -81,7 +84,10 @@ bool startUp(HINSTANCE instance, const std::string& commandLine) {
             "the tray icon")) {
     return false;
   }
-  watchListedWindows(readAutoScaleList(), handListedWindowShown);
+  const GameSettingsList games =
+      settingsOfListedGames(readListedGames(), options.settings, measured);
+  keepListedGameSettings(games);
+  watchListedWindows(games, handListedWindowShown);
   if (options.start.scaleAtStart) {
     armDelayedScaling(static_cast<unsigned>(options.start.scaleDelayMs));
   }

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/cursor_rules.h"
-#include "options/scaling_settings.h"
 #include "platform/window_metrics_win.h"
 
 namespace {
@@ -77,8 +76,8 @@ void placeCursor(const Rect& previousRegion, const Rect& region, bool moved) {
   moveCursorTo(cursorPlacement(cursorPosition(), previousRegion, region, moved));
 }
 
-void applyCursorClip(const Rect& region) {
-  if (confinesCursor(scalingSettings.clipCursor, clipInForce(), fromRECT(virtualScreen()))) {
+void applyCursorClip(const Rect& region, bool clipCursorSetting) {
+  if (confinesCursor(clipCursorSetting, clipInForce(), fromRECT(virtualScreen()))) {
     setClip(region);
   }
 }

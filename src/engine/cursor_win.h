@@ -10,7 +10,7 @@ void saveCursorClip();
 void restoreCursorClip();
 void releaseCursorClip();
 void placeCursor(const Rect& previousRegion, const Rect& region, bool moved);
-void applyCursorClip(const Rect& region);
+void applyCursorClip(const Rect& region, bool clipCursorSetting);
 Point cursorOffsetInClient(HWND window);
 // The client rectangle where the window is going, which it may not be yet.
 void restoreCursorInClient(const Rect& client, Point offset);

@@ -13,7 +13,6 @@
 #include "engine/taskbar_win.h"
 #include "engine/view_on_screen.h"
 #include "engine/window_moves_win.h"
-#include "options/scaling_settings.h"
 #include "platform/window_metrics_win.h"
 
 namespace {
@@ -24,6 +23,7 @@ struct ScalingState {
   HWND target = nullptr;
   bool scaled = false;
   TargetPlaces places;
+  ScalingSettings settings;  // the target's, from the start of its scaling
 };
 
 ScalingState state;
@@ -36,9 +36,10 @@ void setScaled(bool scaled) {
 
 // The place the user gave a window is kept while it is scaled again; a new
 // target starts from where it stands.
-void startFollowing(HWND window) {
+void startFollowing(HWND window, const ScalingSettings& settings) {
   if (window != state.target) {
     state.target = window;
+    state.settings = settings;
     state.places = {};
     holdEventsOf(window);
   }
@@ -83,7 +84,7 @@ void applyScaling(HWND window, bool answerSeen) {
   const Rect frame = windowRect(window);
   const Rect client = clientRectOnScreen(window);
   noteBeforeLayout(state.places, {frame.left, frame.top});
-  ScaleLayout layout = planLayout(primaryScreenSize(), workArea(), client, scalingSettings);
+  ScaleLayout layout = planLayout(primaryScreenSize(), workArea(), client, state.settings);
   if (layout.factor == 0.0) return;
   const bool moveMade = !layout.staysInPlace && (answerSeen || answersMessages(window)) &&
                         moveClientTo(window, layout.clientTarget);
@@ -93,14 +94,14 @@ void applyScaling(HWND window, bool answerSeen) {
   layout = keepViewOnScreen(finishLayout(layout, placed), primaryScreenSize());
   noteLaidOut(state.places, offsetBy(frame, {placed.left - client.left, placed.top - client.top}),
               moved);
-  if (scalingSettings.backgroundEnabled) placeBackground(layout.region);
+  if (state.settings.backgroundEnabled) placeBackground(layout.region);
   // Shown again only when the scaling is taken off, never by a re-application.
   if (overlapsTaskbar(layout.region)) hideTaskbar();
   setMagnification(layout.factor, layout.transformOffset.x, layout.transformOffset.y);
   // The pointer is no part of the picture: it can wait until the picture is there.
   if (!state.scaled) saveCursorClip();
   placeCursor(layout.previousRegion, layout.region, moved);
-  applyCursorClip(layout.region);
+  applyCursorClip(layout.region, state.settings.clipCursor);
 }
 
 // Moved without waiting for the game, which may not answer: the move is
@@ -145,7 +146,7 @@ void onForegroundChanged(HWND window) {
       applyScaling(window, false);
       break;
     case ForegroundReaction::ScaleAgain:
-      scaleWindow(window);
+      scaleWindow(window, state.settings);
       break;
   }
 }
@@ -159,7 +160,7 @@ void onTargetLocationChanged() {
       applyScaling(target, false);
       break;
     case LocationReaction::ScaleAgain:
-      scaleWindow(target);
+      scaleWindow(target, state.settings);
       ensureForegroundHook();
       break;
     case LocationReaction::Suspend:
@@ -188,26 +189,28 @@ ScalingFacts currentFacts() {
 
 }  // namespace
 
-void scaleWindow(HWND window) {
+void scaleWindow(HWND window, const ScalingSettings& chosen) {
   if (!isEligibleTarget(window)) return;
   if (!compositionAvailable()) {
     scalingReports.refusedForWantOfComposition();
     return;
   }
-  if (scalingSettings.resizeWidth > 0 && scalingSettings.resizeHeight > 0) {
-    resizeClientTo(window, scalingSettings.resizeWidth, scalingSettings.resizeHeight);
+  // Scaled again, the target goes on with the settings its scaling began with.
+  const ScalingSettings settings = window == state.target ? state.settings : chosen;
+  if (settings.resizeWidth > 0 && settings.resizeHeight > 0) {
+    resizeClientTo(window, settings.resizeWidth, settings.resizeHeight);
   }
   // Nothing would change on the screen.
-  if (!scalingSettings.backgroundEnabled && scalingSettings.ratio == 1.0) return;
+  if (!settings.backgroundEnabled && settings.ratio == 1.0) return;
   // One scaling at a time: a window scaled before is given back first.
   if (state.scaled && window != state.target) unscale();
   // Named before the layout, so that its destruction meanwhile is seen.
-  startFollowing(window);
+  startFollowing(window, settings);
   applyScaling(window, true);
   // Read after the picture, off the way from the key to it, but before
   // anything of ours comes to the front.
   const HWND frontBefore = GetForegroundWindow();
-  if (scalingSettings.backgroundEnabled) showBackground();
+  if (settings.backgroundEnabled) showBackground();
   SetForegroundWindow(window);
   // Only once the picture is there: the events of our own moves are told
   // apart by where the window stands, and a target gone meanwhile is seen by
@@ -215,10 +218,6 @@ void scaleWindow(HWND window) {
   startTracking(window);
   noteWhatTheHooksMissed(window, frontBefore);
   setScaled(true);
-}
-
-void scaleForegroundWindow() {
-  if (HWND window = GetForegroundWindow()) scaleWindow(window);
 }
 
 void stopScaling() {

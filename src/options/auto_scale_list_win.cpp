@@ -28,4 +28,4 @@ std::string readListFile() {
 
 }  // namespace
 
-AutoScaleList readAutoScaleList() { return parseAutoScaleList(readListFile()); }
+ListedGames readListedGames() { return parseListedGames(readListFile()); }

@@ -3,4 +3,4 @@
 #include "options/auto_scale_list.h"
 
 // "auto.txt" of the working folder, read once at start-up.
-AutoScaleList readAutoScaleList();
+ListedGames readListedGames();

@@ -93,18 +93,23 @@ void applyScale(const OptionMap& options, StartOptions& start) {
   start.scaleDelayMs = scaleDelay(valueOf(options, name));
 }
 
+void applyScalingOptions(const OptionMap& options, const OptionMeasurements& measured,
+                         ScalingSettings& settings) {
+  applyRatio(options, measured.logicalDpiX, settings);
+  applyMaxRatio(options, measured.logicalDpiX, settings);
+  applyFractional(options, settings);
+  applyResize(options, measured.desktop, settings);
+  applyCrop(options, measured.desktop, settings);
+  applyAlign(options, settings);
+  applyClipCursor(options, settings);
+}
+
 AppliedOptions applyOptions(const OptionMap& options, const OptionMeasurements& measured) {
   AppliedOptions applied;
   applied.russian = applyLocale(options, measured.systemPrefersRussian);
   applyBackground(options, applied.settings);
   applyHotkeys(options, applied.start);
-  applyRatio(options, measured.logicalDpiX, applied.settings);
-  applyMaxRatio(options, measured.logicalDpiX, applied.settings);
-  applyFractional(options, applied.settings);
-  applyResize(options, measured.desktop, applied.settings);
-  applyCrop(options, measured.desktop, applied.settings);
-  applyAlign(options, applied.settings);
-  applyClipCursor(options, applied.settings);
+  applyScalingOptions(options, measured, applied.settings);
   applyScale(options, applied.start);
   return applied;
 }

@@ -30,6 +30,11 @@ struct AppliedOptions {
 // a value outside its grammar leaves its setting at the default or a neutral value.
 AppliedOptions applyOptions(const OptionMap& options, const OptionMeasurements& measured);
 
+// The appliers of the options that decide how a window is scaled, from "ratio" to
+// "clipcursor", in the order of the start-up sequence.
+void applyScalingOptions(const OptionMap& options, const OptionMeasurements& measured,
+                         ScalingSettings& settings);
+
 // The appliers one by one; each writes only the fields of its option.
 bool applyLocale(const OptionMap& options, bool systemPrefersRussian);
 void applyBackground(const OptionMap& options, ScalingSettings& settings);

@@ -74,7 +74,7 @@ std::uint32_t parseColour(const std::string& text) {
 // conversion or offset product survives. Clamping rather than refusing keeps
 // a huge ratio meaning "as large as it goes", and the whole-number ceiling
 // makes both spellings of a long number agree.
-double parseRealNumber(const std::string& text, int logicalDpiX) {
+std::optional<double> wellFormedRealNumber(const std::string& text, int logicalDpiX) {
   constexpr double kLargestRatio = kInt32Max;
   double value = 0.0;
   if (text == "system") {
@@ -83,16 +83,26 @@ double parseRealNumber(const std::string& text, int logicalDpiX) {
     value = digitsValue(text);
   } else if (isDecimalText(text)) {
     value = decimalValue(text);
+  } else {
+    return std::nullopt;
   }
   return std::min(value, kLargestRatio);
 }
 
-SizeValue parseSize(const std::string& text, Size desktop) {
+double parseRealNumber(const std::string& text, int logicalDpiX) {
+  return wellFormedRealNumber(text, logicalDpiX).value_or(0.0);
+}
+
+std::optional<SizeValue> wellFormedSize(const std::string& text, Size desktop) {
   const TextList parts = splitText(text, 'x');
-  if (parts.size() != 2 || !isAllDigits(parts[0]) || !isAllDigits(parts[1])) return SizeValue{};
+  if (parts.size() != 2 || !isAllDigits(parts[0]) || !isAllDigits(parts[1])) return std::nullopt;
   const SizeValue size{digitsValue(parts[0]), digitsValue(parts[1])};
-  if (size.width > desktop.width || size.height > desktop.height) return SizeValue{};
+  if (size.width > desktop.width || size.height > desktop.height) return std::nullopt;
   return size;
+}
+
+SizeValue parseSize(const std::string& text, Size desktop) {
+  return wellFormedSize(text, desktop).value_or(SizeValue{});
 }
 
 std::optional<SideMarks> sideMarks(const TextList& parts) {
@@ -122,25 +132,34 @@ std::optional<SideMarks> parseAlign(const std::string& value) {
   return marks;
 }
 
-CropChoice parseCrop(const std::string& value, Size desktop) {
-  if (value.empty()) return CropChoice{true, std::nullopt};
-  if (startsWithChar(value, ',') || endsWithChar(value, ',')) return CropChoice{};
+namespace {
+
+// What a crop value stores, and whether the value fits the grammar.
+struct CropReading {
+  CropChoice choice;
+  bool wellFormed = false;
+};
+
+CropReading readCrop(const std::string& value, Size desktop) {
+  if (value.empty()) return {CropChoice{true, std::nullopt}, true};
+  if (startsWithChar(value, ',') || endsWithChar(value, ',')) return {};
   const TextList parts = splitText(value, ',');
-  if (parts.size() > 4) return CropChoice{};
+  if (parts.size() > 4) return {};
 
   if (parts[0].find('x') != std::string::npos) {
     // Size form: a size, then at most two anchors. An invalid size or one
     // larger than the desktop still stores the anchors, with a size of 0 by 0.
-    if (parts.size() > 3) return CropChoice{};
+    if (parts.size() > 3) return {};
     const auto anchors = sideMarks(TextList(parts.begin() + 1, parts.end()));
-    if (!anchors) return CropChoice{};
-    if (anchors->contradictory()) return CropChoice{false, std::nullopt};
-    const SizeValue size = parseSize(parts[0], desktop);
+    if (!anchors) return {};
+    if (anchors->contradictory()) return {CropChoice{false, std::nullopt}};
+    const std::optional<SizeValue> size = wellFormedSize(parts[0], desktop);
+    const SizeValue stored = size.value_or(SizeValue{});
     CropFields fields;
-    fields.width = static_cast<std::uint16_t>(size.width);
-    fields.height = static_cast<std::uint16_t>(size.height);
+    fields.width = static_cast<std::uint16_t>(stored.width);
+    fields.height = static_cast<std::uint16_t>(stored.height);
     fields.anchors = *anchors;
-    return CropChoice{std::nullopt, fields};
+    return {CropChoice{std::nullopt, fields}, size.has_value()};
   }
 
   if (isAllDigits(parts[0])) {
@@ -156,17 +175,27 @@ CropChoice parseCrop(const std::string& value, Size desktop) {
     fields.top = insets[1];
     fields.right = insets[2];
     fields.bottom = insets[3];
-    return CropChoice{std::nullopt, fields};
+    return {CropChoice{std::nullopt, fields}, true};
   }
 
   // Side form: one or two anchors and overscale.
-  if (parts.size() > 2) return CropChoice{};
+  if (parts.size() > 2) return {};
   const auto anchors = sideMarks(parts);
-  if (!anchors) return CropChoice{};
-  if (anchors->contradictory()) return CropChoice{false, std::nullopt};
+  if (!anchors) return {};
+  if (anchors->contradictory()) return {CropChoice{false, std::nullopt}};
   CropFields fields;
   fields.anchors = *anchors;
-  return CropChoice{true, fields};
+  return {CropChoice{true, fields}, true};
+}
+
+}  // namespace
+
+CropChoice parseCrop(const std::string& value, Size desktop) {
+  return readCrop(value, desktop).choice;
+}
+
+bool isWellFormedCrop(const std::string& value, Size desktop) {
+  return readCrop(value, desktop).wellFormed;
 }
 
 // A value with no number in it counts as no value, so it

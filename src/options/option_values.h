@@ -14,7 +14,9 @@
 std::uint32_t parseColour(const std::string& text);
 
 // "system": logicalDpiX / 96; a whole number; a decimal number with ".";
-// anything else: 0.0. Every result saturates at 2147483647.
+// empty for anything else. Every result saturates at 2147483647.
+std::optional<double> wellFormedRealNumber(const std::string& text, int logicalDpiX);
+// The same, with 0.0 for anything else.
 double parseRealNumber(const std::string& text, int logicalDpiX);
 
 struct SizeValue {
@@ -23,7 +25,9 @@ struct SizeValue {
   friend bool operator==(const SizeValue&, const SizeValue&) = default;
 };
 
-// "WxH" with both parts all digits and within the desktop; otherwise 0 by 0.
+// "WxH" with both parts all digits and within the desktop; otherwise empty.
+std::optional<SizeValue> wellFormedSize(const std::string& text, Size desktop);
+// The same, with 0 by 0 otherwise.
 SizeValue parseSize(const std::string& text, Size desktop);
 
 // A text of decimal digits as a 32-bit signed number, saturating at 2147483647.
@@ -71,6 +75,11 @@ struct CropChoice {
 
 // The value of a crop option that is present ("" for overscale alone).
 CropChoice parseCrop(const std::string& value, Size desktop);
+
+// Does the crop value fit its grammar. Some values outside it still make parseCrop
+// store something: a size form whose size is no valid size stores 0 by 0 with its
+// anchors, and contradicting anchors turn overscale off.
+bool isWellFormedCrop(const std::string& value, Size desktop);
 
 // Milliseconds before the scaling at start, for a scale option that is present.
 std::int32_t scaleDelay(const std::string& value);

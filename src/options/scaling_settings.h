@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-// What the engine reads whenever it scales a window. Written by the option
-// appliers during start-up, read-only afterwards.
+// How a window is scaled; each scaling is given its own.
 struct ScalingSettings {
   bool fractional = false;
   bool clipCursor = false;
@@ -32,4 +31,7 @@ struct ScalingSettings {
   friend bool operator==(const ScalingSettings&, const ScalingSettings&) = default;
 };
 
+// The command line's, for every window that no listed game's own settings
+// claim; the bands take their colour from them. Written by the option appliers
+// during start-up, read-only afterwards.
 extern ScalingSettings scalingSettings;

@@ -71,32 +71,6 @@ const WorkedLayout fractionalStays{.name = "FractionalStays",
                                                           .left = {0, 100, 100, 350},
                                                           .right = {433, 100, 1920, 350}}}};
 
-// Source 1280x720, margins 320 and 120.
-const WorkedLayout maxRatio{.name = "MaxRatio",
-                            .options = L"-mxr 1.5",
-                            .game = {},
-                            .expected = {.factor = 1.5,
-                                         .transformOffset = {0, 0},
-                                         .client = {320, 120, 960, 600},
-                                         .region = {320, 120, 960, 600},
-                                         .bands = {.top = {0, 0, 1920, 120},
-                                                   .bottom = {0, 600, 1920, 1080},
-                                                   .left = {0, 120, 320, 600},
-                                                   .right = {960, 120, 1920, 600}}}};
-
-// Source 640x360: no margins, the lowest 120 rows out of view.
-const WorkedLayout fixedRatio{.name = "FixedRatio",
-                              .options = L"-ratio 3",
-                              .game = {},
-                              .expected = {.factor = 3,
-                                           .transformOffset = {100, 100},
-                                           .client = {100, 100, 740, 580},
-                                           .region = {100, 100, 740, 580},
-                                           .bands = {.top = {0, 0, 1920, 100},
-                                                     .bottom = {0, 580, 1920, 1080},
-                                                     .left = {0, 100, 100, 580},
-                                                     .right = {740, 100, 1920, 580}}}};
-
 // Source 1920x1080, margins 640 and 300; no magnification.
 const WorkedLayout ratioOne{.name = "RatioOne",
                             .options = L"-ratio 1",

@@ -67,6 +67,33 @@ inline const WorkedLayout movedToFit{.name = "MovedToFit",
                                                             .left = {0, 30, 160, 510},
                                                             .right = {800, 30, 1920, 510}}}};
 
+// 640x480 at 100,100 bound to 1.5 (as a ratio of 1.5 gives it): source 1280x720, margins 320
+// and 120, which do not fit where it is.
+inline const WorkedLayout maxRatio{.name = "MaxRatio",
+                                   .options = L"-mxr 1.5",
+                                   .game = {},
+                                   .expected = {.factor = 1.5,
+                                                .transformOffset = {0, 0},
+                                                .client = {320, 120, 960, 600},
+                                                .region = {320, 120, 960, 600},
+                                                .bands = {.top = {0, 0, 1920, 120},
+                                                          .bottom = {0, 600, 1920, 1080},
+                                                          .left = {0, 120, 320, 600},
+                                                          .right = {960, 120, 1920, 600}}}};
+
+// 640x480 at 100,100 at factor 3: source 640x360, no margins, the lowest 120 rows out of view.
+inline const WorkedLayout fixedRatio{.name = "FixedRatio",
+                                     .options = L"-ratio 3",
+                                     .game = {},
+                                     .expected = {.factor = 3,
+                                                  .transformOffset = {100, 100},
+                                                  .client = {100, 100, 740, 580},
+                                                  .region = {100, 100, 740, 580},
+                                                  .bands = {.top = {0, 0, 1920, 100},
+                                                            .bottom = {0, 580, 1920, 1080},
+                                                            .left = {0, 100, 100, 580},
+                                                            .right = {740, 100, 1920, 580}}}};
+
 // 800x600 at 0,0: factor 1, centred on the whole screen; the magnification is never switched on.
 inline const WorkedLayout factorOne{
     .name = "FactorOneCentresWithoutMagnification",

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes as the content of "auto.txt" through the loader, and stops at once
-// when a guarantee of the list does not hold.
+// when a guarantee of the list, or of the settings that the lines' options give, does not hold.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +8,8 @@
 #include <string>
 
 #include "options/auto_scale_list.h"
+#include "options/game_settings.h"
+#include "options/option_appliers.h"
 #include "options/text_ops.h"
 
 namespace {
@@ -25,15 +27,105 @@ void checkList(const AutoScaleList& list) {
     require(seen.insert(entry).second, "no entry comes twice");
     require(entry.find_first_of(std::string("\r\n\0", 3)) == std::string::npos,
             "no entry holds a line break or a NUL");
+    require(entry.find('|') == std::string::npos, "no entry holds the options' bar");
     require(trimText(entry) == entry, "every entry is trimmed");
     require(lowerText(entry) == entry, "every entry is lower-case");
     require(isListedPath(list, entry), "every entry matches the path it names");
   }
 }
 
+// A desktop of the Wine test machine at 150 %.
+const OptionMeasurements measured{{1920, 1080}, 144, false};
+
+// A command line with something set for every option a line may replace.
+const ScalingSettings commandLine =
+    applyOptions(tokenizeCommandLine("-ratio 2 -mxr 4 -f -resize 800x600 -crop 10,20 "
+                                     "-align right -bg gray"),
+                 measured)
+        .settings;
+
+// The fields that one scaling option writes.
+struct ScalingOption {
+  const char* longName;
+  const char* shortName;
+  bool (*sameFields)(const ScalingSettings& a, const ScalingSettings& b);
+};
+
+const ScalingOption scalingOptions[] = {
+    {"ratio", "r",
+     [](const ScalingSettings& a, const ScalingSettings& b) { return a.ratio == b.ratio; }},
+    {"maxratio", "mxr",
+     [](const ScalingSettings& a, const ScalingSettings& b) { return a.maxRatio == b.maxRatio; }},
+    {"fractional", "f",
+     [](const ScalingSettings& a, const ScalingSettings& b) {
+       return a.fractional == b.fractional;
+     }},
+    {"resize", "rs",
+     [](const ScalingSettings& a, const ScalingSettings& b) {
+       return a.resizeWidth == b.resizeWidth && a.resizeHeight == b.resizeHeight;
+     }},
+    {"crop", "c",
+     [](const ScalingSettings& a, const ScalingSettings& b) {
+       return a.cropOverscale == b.cropOverscale && a.cropWidth == b.cropWidth &&
+              a.cropHeight == b.cropHeight && a.cropAnchorLeft == b.cropAnchorLeft &&
+              a.cropAnchorTop == b.cropAnchorTop && a.cropAnchorRight == b.cropAnchorRight &&
+              a.cropAnchorBottom == b.cropAnchorBottom && a.cropLeft == b.cropLeft &&
+              a.cropTop == b.cropTop && a.cropRight == b.cropRight && a.cropBottom == b.cropBottom;
+     }},
+    {"align", "a",
+     [](const ScalingSettings& a, const ScalingSettings& b) {
+       return a.alignLeft == b.alignLeft && a.alignTop == b.alignTop &&
+              a.alignRight == b.alignRight && a.alignBottom == b.alignBottom;
+     }},
+    {"clipcursor", "cc",
+     [](const ScalingSettings& a, const ScalingSettings& b) {
+       return a.clipCursor == b.clipCursor;
+     }},
+};
+
+// The line's own entries of the option's two names, alone on a command line.
+ScalingSettings optionAloneOnCommandLine(const OptionMap& line, const ScalingOption& option) {
+  OptionMap alone;
+  for (const char* name : {option.longName, option.shortName}) {
+    if (hasOption(line, name)) alone[name] = valueOf(line, name);
+  }
+  return applyOptions(alone, measured).settings;
+}
+
+// Each option's fields are the command line's, or what the command line would make of the
+// line's value of that option; the background is the command line's.
+void checkGame(const ListedGame& game, const GameSettings& resolved) {
+  require(resolved.path == game.path, "the settings belong to the line's path");
+  const ScalingSettings& settings = resolved.settings;
+  for (const ScalingOption& option : scalingOptions) {
+    require(option.sameFields(settings, commandLine) ||
+                option.sameFields(settings, optionAloneOnCommandLine(game.options, option)),
+            option.longName);
+  }
+  require(settings.backgroundColor == commandLine.backgroundColor &&
+              settings.backgroundEnabled == commandLine.backgroundEnabled,
+          "the background is the command line's");
+}
+
+void checkGames(const std::string& fileText) {
+  const ListedGames games = parseListedGames(fileText);
+  const GameSettingsList resolved = settingsOfListedGames(games, commandLine, measured);
+  const AutoScaleList paths = parseAutoScaleList(fileText);
+  require(resolved.size() == games.size() && paths.size() == games.size(),
+          "one game and one setting per path");
+  for (size_t i = 0; i < games.size(); ++i) {
+    require(paths[i] == games[i].path, "the paths in the order of the games");
+    checkGame(games[i], resolved[i]);
+    require(listedGameSettings(resolved, games[i].path) == &resolved[i].settings,
+            "every game's path finds its settings");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  checkList(parseAutoScaleList(std::string(reinterpret_cast<const char*>(data), size)));
+  const std::string fileText(reinterpret_cast<const char*>(data), size);
+  checkList(parseAutoScaleList(fileText));
+  checkGames(fileText);
   return 0;
 }

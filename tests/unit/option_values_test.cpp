@@ -282,6 +282,66 @@ TEST(ParseCrop, SideForm) {
   }
 }
 
+// Which values fit their grammar, as a line of "auto.txt" must know: some that do not
+// still store something on the command line.
+TEST(WellFormedValues, RealNumbersSizesAndCrops) {
+  struct RealCase {
+    std::string text;
+    std::optional<double> value;
+  };
+  const RealCase reals[] = {
+      {"2", 2.0},         {"1.5", 1.5},          {"0", 0.0},
+      {"system", 1.5},    {"abc", std::nullopt}, {".5", std::nullopt},
+      {"", std::nullopt}, {"-1", std::nullopt},
+  };
+  for (const RealCase& test : reals) {
+    EXPECT_EQ(wellFormedRealNumber(test.text, 144), test.value) << '"' << test.text << '"';
+  }
+
+  struct SizeCase {
+    std::string text;
+    std::optional<SizeValue> size;
+  };
+  const SizeCase sizes[] = {
+      {"1280x720", SizeValue{1280, 720}},
+      {"0x0", SizeValue{0, 0}},
+      {"1921x1080", std::nullopt},
+      {"1280", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const SizeCase& test : sizes) {
+    EXPECT_EQ(wellFormedSize(test.text, kDesktop), test.size) << '"' << test.text << '"';
+  }
+
+  struct CropCase {
+    std::string value;
+    bool wellFormed;
+  };
+  const CropCase crops[] = {
+      {"", true},
+      {"left", true},
+      {"l,t", true},
+      {"10", true},
+      {"5,abc,7", true},
+      {"640x480,right", true},
+      {"0x0", true},
+      // Stores 0 by 0 with the anchors.
+      {"1921x1080,left", false},
+      {"640x480x2,bottom", false},
+      {"max", false},
+      // Turn overscale off.
+      {"640x480,left,right", false},
+      {"top,bottom", false},
+      // Store nothing.
+      {",10", false},
+      {"1,2,3,4,5", false},
+      {"middle", false},
+  };
+  for (const CropCase& test : crops) {
+    EXPECT_EQ(isWellFormedCrop(test.value, kDesktop), test.wellFormed) << '"' << test.value << '"';
+  }
+}
+
 TEST(ScaleDelay, EmptyOrWithoutANumberWaitsTheDefaultAndLargeNumbersSaturate) {
   struct Case {
     std::string value;
