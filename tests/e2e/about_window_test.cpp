@@ -166,12 +166,15 @@ TEST_P(AboutWindowTest, EscapeWhileAnotherWindowOfTheProgramIsActiveLeavesIt) {
 TEST_P(AboutWindowTest, ButtonsOpenTheWebpageAndTheThanksPage) {
   const HWND about = chooseAbout();
   ASSERT_NE(about, nullptr);
-  const ShellCall webpage = shellOpens(GetParam().texts.pageUrl, SW_SHOWNORMAL);
-  const ShellCall thanks = shellOpens(GetParam().texts.thanksUrl, SW_SHOWNORMAL);
+  // Elevated, as every copy under Wine: the desktop's own shell opens them.
+  const std::wstring webpage = GetParam().texts.pageUrl;
+  const std::wstring thanks = GetParam().texts.thanksUrl;
   ASSERT_TRUE(pointAndClick(centreOf(windowRect(GetDlgItem(about, 6)))));
-  EXPECT_TRUE(eventually(shellWasAskedFor, shellRecord, std::vector<ShellCall>{webpage}));
+  EXPECT_TRUE(
+      eventually(desktopShellOpened, desktopShellRecord, std::vector<std::wstring>{webpage}));
   ASSERT_TRUE(pointAndClick(centreOf(windowRect(GetDlgItem(about, 7)))));
-  EXPECT_TRUE(eventually(shellWasAskedFor, shellRecord, std::vector<ShellCall>{webpage, thanks}));
+  EXPECT_TRUE(eventually(desktopShellOpened, desktopShellRecord,
+                         std::vector<std::wstring>{webpage, thanks}));
   EXPECT_TRUE(aboutShowsAsLaidOut());
 }
 

@@ -73,6 +73,8 @@ void TrayTest::SetUp() {
   const std::wstring folder = freshWorkingDirectory();
   menuRecord = folder + L"\\open-menu.txt";
   shellRecord = folder + L"\\shell-calls.txt";
+  desktopShellRecord = folder + L"\\desktop-shell-opened.txt";
+  desktopShell.emplace(desktopShellRecord);
   // Inherited by the programs the case starts.
   SetEnvironmentVariableW(L"PIXELFOLD_MENU_LOG", menuRecord.c_str());
   SetEnvironmentVariableW(L"PIXELFOLD_SHELL_LOG", shellRecord.c_str());
@@ -80,6 +82,7 @@ void TrayTest::SetUp() {
 
 void TrayTest::TearDown() {
   LifecycleTest::TearDown();
+  desktopShell.reset();
   SetEnvironmentVariableW(L"PIXELFOLD_MENU_LOG", nullptr);
   SetEnvironmentVariableW(L"PIXELFOLD_SHELL_LOG", nullptr);
 }

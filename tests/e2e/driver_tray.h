@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "driver_desktop_shell.h"
 #include "driver_lifecycle.h"
 #include "driver_mouse.h"
 #include "driver_open_menu.h"
@@ -49,4 +50,7 @@ class TrayTest : public LifecycleTest {
 
   std::wstring menuRecord;
   std::wstring shellRecord;
+  // What the desktop's own shell opens: an elevated copy has it open pages and folders.
+  std::wstring desktopShellRecord;
+  std::optional<DesktopShellRecorder> desktopShell;
 };

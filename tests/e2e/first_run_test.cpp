@@ -57,8 +57,9 @@ TEST_P(FirstRunIn, ShowsHowToUseWhoseLinkOpensTheWebPage) {
 
   const HWND dialog = shownDialog(pixelfold.id);
   ASSERT_TRUE(clickDialogLink(dialog));
-  EXPECT_TRUE(eventually(shellWasAskedFor, shellRecord,
-                         std::vector<ShellCall>{shellOpens(texts.howToUse.link, SW_SHOWNORMAL)}));
+  // Elevated, as every copy under Wine: the desktop's own shell opens it.
+  EXPECT_TRUE(eventually(desktopShellOpened, desktopShellRecord,
+                         std::vector<std::wstring>{texts.howToUse.link}));
   EXPECT_TRUE(holdsThroughout([&] { return shownDialog(pixelfold.id) == dialog; }, 500ms));
   ASSERT_NO_FATAL_FAILURE(closeDialog());
   EXPECT_TRUE(isRunning(pixelfold));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "driver_input.h"
+#include "driver_instances.h"
 #include "driver_scaling.h"
 #include "driver_shell_calls.h"
 #include "driver_task_dialog.h"
@@ -114,12 +115,27 @@ void PrintTo(const ShellCommandCase& c, std::ostream* out) { *out << c.name; }
 class ShellCommand : public MenuCommandTest,
                      public testing::WithParamInterface<ShellCommandCase> {};
 
+// Under Wine every copy is elevated: it has the desktop's own shell open the address, as the
+// signed-in user, and opens nothing itself.
 TEST_P(ShellCommand, AsksTheShellToOpenItsAddress) {
   const ShellCommandCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(startProgram(c.options));
   ASSERT_NO_FATAL_FAILURE(chooseFromMenu(c.id, c.withMouse));
+  EXPECT_TRUE(
+      eventually(desktopShellOpened, desktopShellRecord, std::vector<std::wstring>{c.file}));
+  EXPECT_TRUE(shellCalls().opened.empty());
+  EXPECT_TRUE(isRunning(pixelfold));
+}
+
+// A copy without elevation opens it itself, with the user's own rights.
+TEST_P(ShellCommand, CopyWithoutElevationOpensItsAddressItself) {
+  const ShellCommandCase& c = GetParam();
+  pixelfold = startCopy(Token::restricted, c.options);
+  ASSERT_TRUE(runsNormally(pixelfold));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(c.id, c.withMouse));
   EXPECT_TRUE(eventually(shellWasAskedFor, shellRecord,
                          std::vector<ShellCall>{shellOpens(c.file, c.showCommand)}));
+  EXPECT_TRUE(desktopShellOpened(desktopShellRecord, {}));
   EXPECT_TRUE(isRunning(pixelfold));
 }
 
@@ -173,6 +189,7 @@ TEST_F(MenuCommandTest, IdsOfNoCommandDoNothing) {
   ASSERT_TRUE(eventually(dialogShows, pixelfold.id, englishTexts.howToUse));
   EXPECT_EQ(shownWindowCount(pixelfold.id, nullptr), 1);
   EXPECT_TRUE(shellCalls().opened.empty());
+  EXPECT_TRUE(desktopShellOpened(desktopShellRecord, {}));
   EXPECT_EQ(callCount(), 0u);
   EXPECT_TRUE(trayIconShows(IconColour::blue));
 }
