@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "driver_input.h"
 #include "driver_magnification.h"
+#include "driver_shortcuts.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 
@@ -29,17 +29,12 @@ ScopedHotkey::~ScopedHotkey() {
   }
 }
 
-bool waitForOwnHotkey(int id, std::chrono::milliseconds timeout) {
+bool tookOwnHotkey(int id) {
   bool received = false;
-  waitFor(
-      [&] {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, WM_HOTKEY, WM_HOTKEY, PM_REMOVE)) {
-          received = received || message.wParam == static_cast<WPARAM>(id);
-        }
-        return received;
-      },
-      timeout);
+  MSG message;
+  while (PeekMessageW(&message, nullptr, WM_HOTKEY, WM_HOTKEY, PM_REMOVE)) {
+    received = received || message.wParam == static_cast<WPARAM>(id);
+  }
   return received;
 }
 
@@ -50,7 +45,7 @@ void LifecycleTest::startGame(const FixtureGameOptions& options) {
 }
 
 void LifecycleTest::scaleWithHotkey(const ExpectedScaling& expected) {
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, expected));
   // The scaling ends with the game brought to the front, after the bands took it.
   ASSERT_TRUE(

@@ -26,9 +26,9 @@ struct ScopedHotkey {
   bool registered;
 };
 
-// Takes the WM_HOTKEY messages of this thread's queue; true when one with the id came before
-// the time was up.
-bool waitForOwnHotkey(int id, std::chrono::milliseconds timeout);
+// Takes the WM_HOTKEY messages waiting in this thread's queue; true when one with the id was
+// among them.
+bool tookOwnHotkey(int id);
 
 // Another window, clear of every place the games of the worked layouts take: 320x240 at
 // 1500,700, factor 4 where it is.

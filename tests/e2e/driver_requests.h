@@ -11,9 +11,10 @@
 #include "common/geometry_types.h"
 #include "driver_process.h"
 
-// The stand-in's record of what the program asked of the window manager (request_log.h in
-// tests/support): the window-event hooks it asked for, the installations and removals of its
-// low-level keyboard hook and each of its returns, and its cursor clips.
+// The stand-in's record of what the program asked of the window manager and of the keys it was
+// given (request_log.h in tests/support): the window-event hooks it asked for, the
+// installations and removals of its low-level keyboard hook and each call of it, the hotkeys
+// its thread took, and its cursor clips.
 
 struct EventHookRequest {
   DWORD event = 0;      // the lower bound; the program asks for one event per hook
@@ -27,8 +28,20 @@ struct EventHookRequest {
 void PrintTo(const EventHookRequest& request, std::ostream* out);
 
 struct KeyboardHookCall {
-  std::int64_t called = 0;  // microseconds, on the clock of the magnification record
-  std::int64_t returned = 0;
+  std::int64_t called = 0;                // microseconds, on the clock of the magnification record
+  std::optional<std::int64_t> returned;  // none while the call goes on
+  DWORD key = 0;                          // virtual-key code
+  bool up = false;                        // a release
+  // The keys as the hook reads them.
+  bool altDown = false;
+  bool ctrlDown = false;
+  bool deleteDown = false;
+};
+
+struct HotkeyTaken {
+  std::int64_t microseconds = 0;
+  UINT modifiers = 0;  // MOD_ flags
+  UINT key = 0;
 };
 
 struct KeyboardHookChange {
@@ -44,7 +57,8 @@ struct ClipRequest {
 struct ProgramRequests {
   std::vector<EventHookRequest> eventHooks;  // in the order they were asked for
   std::vector<KeyboardHookChange> keyboardHookChanges;
-  std::vector<KeyboardHookCall> keyboardHookCalls;
+  std::vector<KeyboardHookCall> keyboardHookCalls;  // in the order they began
+  std::vector<HotkeyTaken> hotkeys;
   std::vector<ClipRequest> clips;
 };
 

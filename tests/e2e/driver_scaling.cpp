@@ -7,18 +7,20 @@
 #include <tuple>
 #include <vector>
 
-#include "driver_input.h"
 #include "driver_magnification.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 
 using namespace std::chrono_literals;
 
+// For 100 ms after a move Wine answers GetCursorPos from its own record of it, and from the X
+// pointer after that: only then does the place read back show where the pointer went.
 bool placeCursor(Point place) {
   SetCursorPos(place.x, place.y);
-  // Read back from the X pointer, not from Wine's record of the call.
-  waitForInputToSettle();
-  return waitFor([&] { return cursorPosition() == place; }, 2s);
+  const auto moved = std::chrono::steady_clock::now();
+  return waitFor(
+      [&] { return std::chrono::steady_clock::now() - moved > 120ms && cursorPosition() == place; },
+      2s);
 }
 
 Point cursorPosition() {

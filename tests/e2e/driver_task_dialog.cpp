@@ -1,8 +1,11 @@
 #include "driver_task_dialog.h"
 
+#include <chrono>
+
 #include "driver_input.h"
 #include "driver_mouse.h"
 #include "driver_pixels.h"
+#include "driver_wait.h"
 #include "driver_windows.h"
 
 namespace {
@@ -71,7 +74,8 @@ bool clickDialogLink(HWND dialog) {
   return !isEmpty(link) && clickAt(centreOf(link));
 }
 
-void closeWithAltF4(HWND dialog) {
+bool closeWithAltF4(HWND dialog) {
   SetForegroundWindow(dialog);
-  pressChordSettled({VK_MENU}, VK_F4);
+  if (!waitFor([&] { return takesKeys(dialog); }, std::chrono::seconds(5))) return false;
+  return pressChord({VK_MENU}, VK_F4, [&] { return !IsWindowVisible(dialog); });
 }

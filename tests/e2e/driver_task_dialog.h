@@ -29,5 +29,5 @@ testing::AssertionResult noDialogShows(DWORD processId);
 bool clickDialogLink(HWND dialog);
 
 // Wine does not close a task dialog that has only OK on Escape, as Windows does; Alt+F4 closes
-// it on both.
-void closeWithAltF4(HWND dialog);
+// it on both. False when it did not close.
+bool closeWithAltF4(HWND dialog);

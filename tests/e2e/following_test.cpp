@@ -8,7 +8,6 @@
 #include <string>
 
 #include "driver_fixture_game.h"
-#include "driver_input.h"
 #include "driver_lifecycle.h"
 #include "driver_scaling.h"
 #include "driver_windows.h"

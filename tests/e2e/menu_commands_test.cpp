@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "driver_input.h"
 #include "driver_scaling.h"
 #include "driver_shell_calls.h"
 #include "driver_task_dialog.h"
@@ -63,7 +62,7 @@ TEST_F(MenuCommandTest, ScaleInScalingModeEndsIt) {
   // Seen in the menu, so the command has been carried out.
   ASSERT_TRUE(openMenu());
   EXPECT_TRUE(eventually(menuShows, menuRecord, idleTrayMenu(englishMenu, true, startedElevated)));
-  pressKey(VK_ESCAPE);
+  ASSERT_TRUE(pressEscapeInMenu());
   ASSERT_TRUE(eventually(noMenuOpen, pixelfold.id));
 
   const size_t calls = callCount();

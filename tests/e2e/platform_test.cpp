@@ -241,27 +241,24 @@ TEST_F(TestPlatform, FixtureAnnouncesItsWindowEventsToOtherProcesses) {
   UnhookWinEvent(hook);
 }
 
-// Waits for WM_HOTKEY with the given id; gives its lParam, or 0 when none came.
-LPARAM waitForHotkey(WPARAM id) {
+// The lParam of a WM_HOTKEY with the given id among the messages waiting, or 0 when none is.
+LPARAM takeHotkey(WPARAM id) {
   LPARAM received = 0;
-  waitFor(
-      [&] {
-        for (const MSG& message : pumpMessages()) {
-          if (message.message == WM_HOTKEY && message.wParam == id) received = message.lParam;
-        }
-        return received != 0;
-      },
-      5s);
+  for (const MSG& message : pumpMessages()) {
+    if (message.message == WM_HOTKEY && message.wParam == id) received = message.lParam;
+  }
   return received;
 }
 
 TEST_F(TestPlatform, ChordsReachRegisteredHotkeys) {
   ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_ALT | MOD_NOREPEAT, VK_F11));
   ASSERT_TRUE(RegisterHotKey(nullptr, 2, MOD_CONTROL | MOD_ALT | MOD_NOREPEAT, VK_F11));
-  pressChord({VK_MENU}, VK_F11);
-  EXPECT_EQ(waitForHotkey(1), MAKELPARAM(MOD_ALT, VK_F11));
-  pressChord({VK_CONTROL, VK_MENU}, VK_F11);
-  EXPECT_EQ(waitForHotkey(2), MAKELPARAM(MOD_CONTROL | MOD_ALT, VK_F11));
+  LPARAM received = 0;
+  ASSERT_TRUE(pressChord({VK_MENU}, VK_F11, [&] { return (received = takeHotkey(1)) != 0; }));
+  EXPECT_EQ(received, MAKELPARAM(MOD_ALT, VK_F11));
+  ASSERT_TRUE(
+      pressChord({VK_CONTROL, VK_MENU}, VK_F11, [&] { return (received = takeHotkey(2)) != 0; }));
+  EXPECT_EQ(received, MAKELPARAM(MOD_CONTROL | MOD_ALT, VK_F11));
   UnregisterHotKey(nullptr, 1);
   UnregisterHotKey(nullptr, 2);
 }

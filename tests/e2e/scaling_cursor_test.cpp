@@ -13,9 +13,9 @@
 #include <string>
 
 #include "driver_fixture_game.h"
-#include "driver_input.h"
 #include "driver_scaling.h"
 #include "driver_session.h"
+#include "driver_shortcuts.h"
 #include "driver_test_window.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
@@ -52,7 +52,7 @@ TEST_P(ScalingCursor, IsPlacedAndConfinedWhileScaledAndPutBackAfterwards) {
   ASSERT_EQ(cursorClip(), virtualScreen());
   ASSERT_TRUE(placeCursor(cursor.before));
 
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, layout.expected));
   EXPECT_TRUE(waitFor([&] { return cursorPosition() == cursor.whileScaled; }, 2s))
       << testing::PrintToString(cursorPosition());
@@ -60,7 +60,7 @@ TEST_P(ScalingCursor, IsPlacedAndConfinedWhileScaledAndPutBackAfterwards) {
   EXPECT_TRUE(waitFor([&] { return cursorClip() == clip; }, 2s))
       << testing::PrintToString(cursorClip());
 
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, origin));
   EXPECT_EQ(cursorClip(), virtualScreen());
   EXPECT_TRUE(waitFor([&] { return cursorPosition() == cursor.after; }, 2s))
@@ -129,17 +129,16 @@ TEST_F(GameConfinement, IsNarrowedToTheRegionAndGivenBackAtTheEnd) {
   const Point origin = topLeft(windowRect(game.handle()));
   // Wine can free the clip the game set on its activation while that activation settles, so
   // the game confines the cursor once more when it has settled in front.
-  waitForInputToSettle();
   const RECT own = {ownClip.left, ownClip.top, ownClip.right, ownClip.bottom};
   ClipCursor(&own);
   ASSERT_EQ(cursorClip(), ownClip);
 
-  pressChord({VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.handle(), cropInsets.expected));
   EXPECT_TRUE(waitFor([&] { return cursorClip() == cropInsets.expected.region; }, 2s))
       << testing::PrintToString(cursorClip());
 
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.handle(), origin));
   EXPECT_EQ(cursorClip(), ownClip);
 }

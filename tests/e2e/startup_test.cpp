@@ -82,7 +82,7 @@ void expectWindows7Message(const std::wstring& options, const std::wstring& capt
       << "the whole text: " << testing::PrintToString(text);
 
   // The box asks for the foreground itself; Enter presses its OK button.
-  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == box; }, 5s));
+  ASSERT_TRUE(waitFor([&] { return takesKeys(box); }, 5s));
   pressKey(VK_RETURN);
   std::optional<DWORD> exitCode;
   waitFor(

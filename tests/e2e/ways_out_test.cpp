@@ -19,6 +19,7 @@
 #include "driver_magnification.h"
 #include "driver_requests.h"
 #include "driver_scaling.h"
+#include "driver_shortcuts.h"
 #include "driver_test_window.h"
 #include "driver_windows.h"
 #include "worked_layouts.h"
@@ -111,13 +112,6 @@ class EndingNothing : public LifecycleTest {
     ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
   }
 
-  void pressCtrlAltDelete() {
-    waitForInputToSettle();
-    holdKeys({VK_CONTROL, VK_MENU, VK_DELETE});
-    pressKey('A');
-    releaseHeldKeys();
-  }
-
   std::unique_ptr<TestWindow> front;
 };
 
@@ -129,7 +123,7 @@ TEST_F(EndingNothing, CtrlAltDeleteWhileSuspendedLeavesAnotherProgramsConfinemen
   ASSERT_NO_FATAL_FAILURE(suspendBehind({.client = frontClient, .confinesCursorWhenActive = true}));
   const std::int64_t pressed = magnificationClock();
 
-  pressCtrlAltDelete();
+  ASSERT_TRUE(pressCtrlAltDelete(pixelfold));
   // Scaling mode did end: the game in front again is not scaled.
   const size_t calls = callCount();
   SetForegroundWindow(game.window);
@@ -143,8 +137,7 @@ TEST_F(EndingNothing, CtrlAltDeleteWhileSuspendedLeavesAnotherProgramsConfinemen
 
 TEST_F(EndingNothing, DelayedScalingArmedWhileSuspendedSurvivesTheSwitchItWaitsFor) {
   ASSERT_NO_FATAL_FAILURE(suspendBehind({.client = frontClient}));
-  waitForInputToSettle();
-  pressChord({VK_CONTROL, VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressDelayedScalingHotkey(pixelfold));
 
   // The window to be scaled comes to the front after the press, as the user brings it.
   const FixtureGame other = startFixtureGame(otherWindow);
@@ -158,11 +151,16 @@ TEST_F(EndingNothing, EndedScalingLeavesTheLastGameAlone) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
 
   const Point dropped = dragClientTo(game.window, {500, 400});
-  pressCtrlAltDelete();
+  // With both shortcuts its own and nothing followed the program watches no keys: a hotkey of
+  // the test's own shows that they came through with Ctrl and Alt held.
+  const ScopedHotkey letter(1, MOD_CONTROL | MOD_ALT, 'A');
+  ASSERT_TRUE(letter.registered);
+  ASSERT_TRUE(pressChord({VK_CONTROL, VK_MENU, VK_DELETE}, 'A',
+                         [&] { return tookOwnHotkey(letter.id); }));
   EXPECT_TRUE(holdsThroughout([&] { return topLeft(windowRect(game.window)) == dropped; }, 1500ms))
       << testing::PrintToString(windowRect(game.window));
 }
@@ -172,11 +170,11 @@ TEST_F(EndingNothing, EndedScalingLeavesTheLastGameAlone) {
 TEST_F(EndingNothing, WindowWithNoClientAreaIsGivenBackNoClip) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame({.clientWidth = 0, .clientHeight = 0}));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   // Scaling mode began, and Ctrl+Alt+Delete ends it whatever became of the scaling
   // meanwhile; its keyboard hook shows both.
   ASSERT_TRUE(waitFor([&] { return keyboardHookInstalled(readProgramRequests(pixelfold)); }, 5s));
-  pressCtrlAltDelete();
+  ASSERT_TRUE(pressCtrlAltDelete(pixelfold));
   ASSERT_TRUE(waitFor([&] { return !keyboardHookInstalled(readProgramRequests(pixelfold)); }, 5s));
 
   for (const ClipRequest& request : readProgramRequests(pixelfold).clips) {
@@ -191,7 +189,7 @@ TEST_F(LeavingTest, FreeCursorIsFreedAtTheEnd) {
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
   ASSERT_EQ(cursorClip(), virtualScreen());
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
 
   const ProgramRequests requests = readProgramRequests(pixelfold);

@@ -12,9 +12,9 @@
 //
 // Loaded into the program under test, it also makes up for a gap of Wine in window-event
 // hooks (event_hook_shim.h), and records what Wine does not let another process see: the
-// requests the program makes of the window manager (request_log.h), what it asks the shell to
-// open (shell_recorder.h), what its open menu shows (menu_recorder.h), and its start and end
-// (process_record.h).
+// requests the program makes of the window manager and the keys it is given (request_log.h),
+// what it asks the shell to open (shell_recorder.h), what its open menu shows
+// (menu_recorder.h), and its start and end (process_record.h).
 
 #include <windows.h>
 
@@ -51,12 +51,14 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     dllInstance = instance;
     widenEventHooksOfProgram();
     recordKeyboardHookAndClipsOfProgram();
+    recordHotkeysOfThisThread();
     recordShellCallsOfProgram();
     startMenuRecorder();
     recordStart();
     probeLibrarySearch();
   } else if (reason == DLL_PROCESS_DETACH) {
     undoImportRedirects();
+    stopRecordingHotkeys();
     // Told only when the process ran to its end, not when it was terminated.
     if (reserved != nullptr) recordOrderlyEnd();
   }

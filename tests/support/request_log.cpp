@@ -11,6 +11,7 @@ namespace {
 
 HOOKPROC programKeyboardHook = nullptr;
 HHOOK programKeyboardHookHandle = nullptr;
+HHOOK hotkeyRecorder = nullptr;
 
 void record(std::int64_t microseconds, const char* request) {
   const std::wstring path = recordPathIfSet(L"PIXELFOLD_REQUEST_LOG");
@@ -22,8 +23,22 @@ void record(std::int64_t microseconds, const char* request) {
   appendToRecord(path, std::string(line, static_cast<size_t>(size)));
 }
 
+int isDown(int key) { return (GetKeyState(key) & 0x8000) != 0 ? 1 : 0; }
+
+// What the program's hook reads when it decides.
+void recordHookCall(std::int64_t called, WPARAM message, LPARAM data) {
+  const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
+  const int up = message == WM_KEYUP || message == WM_SYSKEYUP ? 1 : 0;
+  char request[96];
+  std::snprintf(request, sizeof request, "KeyboardHookCalled %lu %d %d %d %d",
+                static_cast<unsigned long>(event->vkCode), up, isDown(VK_MENU),
+                isDown(VK_CONTROL), isDown(VK_DELETE));
+  record(called, request);
+}
+
 LRESULT CALLBACK recordedKeyboardHook(int code, WPARAM message, LPARAM data) {
   const std::int64_t called = qpcMicroseconds();
+  if (code == HC_ACTION) recordHookCall(called, message, data);
   const LRESULT result = programKeyboardHook(code, message, data);
   char request[64];
   std::snprintf(request, sizeof request, "KeyboardHookReturned %lld",
@@ -65,6 +80,17 @@ BOOL WINAPI recordedClipCursor(const RECT* clip) {
   return ClipCursor(clip);
 }
 
+LRESULT CALLBACK recordHotkey(int code, WPARAM removal, LPARAM data) {
+  const auto* message = reinterpret_cast<const MSG*>(data);
+  if (code == HC_ACTION && removal == PM_REMOVE && message->message == WM_HOTKEY) {
+    char input[64];
+    std::snprintf(input, sizeof input, "Hotkey %u %u", LOWORD(message->lParam),
+                  HIWORD(message->lParam));
+    record(qpcMicroseconds(), input);
+  }
+  return CallNextHookEx(nullptr, code, removal, data);
+}
+
 }  // namespace
 
 void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWORD threadId,
@@ -81,4 +107,14 @@ void recordKeyboardHookAndClipsOfProgram() {
   redirectImport(L"user32.dll", "SetWindowsHookExW", asFarProc(recordingHookInstaller));
   redirectImport(L"user32.dll", "UnhookWindowsHookEx", asFarProc(recordingHookRemover));
   redirectImport(L"user32.dll", "ClipCursor", asFarProc(recordedClipCursor));
+}
+
+void recordHotkeysOfThisThread() {
+  if (recordPathIfSet(L"PIXELFOLD_REQUEST_LOG").empty()) return;
+  hotkeyRecorder = SetWindowsHookExW(WH_GETMESSAGE, recordHotkey, nullptr, GetCurrentThreadId());
+}
+
+void stopRecordingHotkeys() {
+  if (hotkeyRecorder != nullptr) UnhookWindowsHookEx(hotkeyRecorder);
+  hotkeyRecorder = nullptr;
 }
