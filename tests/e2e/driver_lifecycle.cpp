@@ -45,11 +45,27 @@ void LifecycleTest::startGame(const FixtureGameOptions& options) {
 }
 
 void LifecycleTest::scaleWithHotkey(const ExpectedScaling& expected) {
+  ASSERT_NO_FATAL_FAILURE(expectScaledByHotkey(game.window, expected));
+}
+
+void LifecycleTest::expectScalingModeEnded(HWND window, const ExpectedScaling& expected,
+                                           std::chrono::milliseconds observation) {
+  ASSERT_NO_FATAL_FAILURE(expectNoReactionToFront(window, observation));
+  ASSERT_NO_FATAL_FAILURE(expectScaledByHotkey(window, expected));
+}
+
+void LifecycleTest::expectNoReactionToFront(HWND window, std::chrono::milliseconds observation) {
+  const size_t calls = callCount();
+  SetForegroundWindow(window);
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window; }, std::chrono::seconds(5)));
+  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, observation));
+}
+
+void LifecycleTest::expectScaledByHotkey(HWND window, const ExpectedScaling& expected) {
   ASSERT_TRUE(pressScaleHotkey(pixelfold));
-  ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, expected));
+  ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, window, expected));
   // The scaling ends with the game brought to the front, after the bands took it.
-  ASSERT_TRUE(
-      waitFor([&] { return GetForegroundWindow() == game.window; }, std::chrono::seconds(2)));
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window; }, std::chrono::seconds(2)));
 }
 
 size_t LifecycleTest::callCount() const { return readMagCalls(pixelfold.magnificationLog).size(); }

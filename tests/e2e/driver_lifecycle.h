@@ -55,6 +55,15 @@ class LifecycleTest : public E2eTest {
   void scaleWithHotkey(const ExpectedScaling& expected);
   size_t callCount() const;
 
+  // Scaling mode is off: the window comes to the front and nothing reacts for the time of
+  // observation; then Alt+F11 scales it as expected, which shows that the program was there
+  // to react.
+  void expectScalingModeEnded(HWND window, const ExpectedScaling& expected,
+                              std::chrono::milliseconds observation = std::chrono::seconds(1));
+  // The two halves of that.
+  void expectNoReactionToFront(HWND window, std::chrono::milliseconds observation);
+  void expectScaledByHotkey(HWND window, const ExpectedScaling& expected);
+
   FixtureGame game;
   Point gameOrigin;
 };

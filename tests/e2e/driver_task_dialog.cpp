@@ -48,12 +48,8 @@ testing::AssertionResult dialogShows(DWORD processId, const ExpectedTaskDialog& 
   const HWND dialog = shownDialog(processId);
   if (dialog == nullptr) return testing::AssertionFailure() << "no dialog shows";
   const TaskDialogTexts texts = readTaskDialog(dialog);
-  const std::wstring link = L"<a href=\"" + expected.link + L"\">" + expected.link + L"</a>";
-  const bool endsWithLink =
-      texts.content.size() >= link.size() &&
-      texts.content.compare(texts.content.size() - link.size(), link.size(), link) == 0;
   if (texts.title == expected.title && texts.instruction == expected.instruction &&
-      texts.content.rfind(expected.contentStart, 0) == 0 && endsWithLink) {
+      texts.content == expected.content) {
     return testing::AssertionSuccess();
   }
   return testing::AssertionFailure()

@@ -20,8 +20,7 @@ struct TaskDialogTexts {
 
 TaskDialogTexts readTaskDialog(HWND dialog);
 
-// Does the program show a dialog with the title, the instruction and a content that starts as
-// expected and ends with the link.
+// Does the program show a dialog with the title, the instruction and the content.
 testing::AssertionResult dialogShows(DWORD processId, const ExpectedTaskDialog& expected);
 testing::AssertionResult noDialogShows(DWORD processId);
 

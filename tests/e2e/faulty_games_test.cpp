@@ -73,10 +73,9 @@ TEST_F(FaultyGameTest, GameDestroyedWhileItIsLaidOutEndsTheScaling) {
   ASSERT_TRUE(waitForExit(game.process, 10s).has_value());
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, nullptr, Point{}));
   // Scaling mode ended with it: another game in front is not scaled.
-  const size_t calls = callCount();
   const FixtureGame other = startFixtureGame(otherWindow);
   ASSERT_NE(other.window, nullptr);
-  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, 1s));
+  ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(other.window, otherWindowScaled));
 }
 
 const Rect frontClient{1500, 700, 1820, 940};

@@ -36,8 +36,7 @@ TEST_F(MenuCommandTest, ScaleOutsideScalingModeShowsHowToUseAndScalesNothing) {
   ASSERT_NO_FATAL_FAILURE(chooseFromMenu(scaleItem, withKeyboard));
   EXPECT_TRUE(eventually(dialogShows, pixelfold.id, englishTexts.howToUse));
   ASSERT_NO_FATAL_FAILURE(closeDialog());
-  SetForegroundWindow(game.window);
-  EXPECT_TRUE(holdsThroughout([&] { return callCount() == 0; }, 1s));
+  ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(game.window, staysInPlace.expected));
 }
 
 // Scaled at start rather than with Alt+F11: under Wine a game can take the Alt of that
@@ -65,9 +64,7 @@ TEST_F(MenuCommandTest, ScaleInScalingModeEndsIt) {
   ASSERT_TRUE(pressEscapeInMenu());
   ASSERT_TRUE(eventually(noMenuOpen, pixelfold.id));
 
-  const size_t calls = callCount();
-  SetForegroundWindow(game.window);
-  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, 1s));
+  ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(game.window, staysInPlace.expected));
 }
 
 TEST_F(MenuCommandTest, ScaleAfterFiveSecondsScalesTheWindowInFrontThen) {

@@ -32,13 +32,13 @@ std::chrono::milliseconds timeLeftUntil(Clock::time_point moment) {
 
 class ShortcutTest : public LifecycleTest {
  protected:
-  // Nothing reacts to the foreground any more: the game in front again is not scaled.
-  void expectScalingModeEnded(std::chrono::milliseconds observation) {
-    const size_t calls = callCount();
+  // Nothing reacts to the foreground any more: the game, in front again after another window,
+  // is not scaled.
+  void expectScalingModeEndedForTheGame(const ExpectedScaling& expected,
+                                        std::chrono::milliseconds observation) {
     const FixtureGame other = startFixtureGame(otherWindow);
     ASSERT_NE(other.window, nullptr);
-    SetForegroundWindow(game.window);
-    EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, observation));
+    ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(game.window, expected, observation));
   }
 };
 
@@ -120,7 +120,8 @@ TEST_P(EndingShortcut, EndsScalingAndScalingMode) {
     ASSERT_TRUE(pressScaleHotkey(pixelfold));
   }
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
-  ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(GetParam().observation));
+  ASSERT_NO_FATAL_FAILURE(
+      expectScalingModeEndedForTheGame(movedToFit.expected, GetParam().observation));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shortcuts, EndingShortcut,
@@ -214,7 +215,7 @@ TEST_P(KeysHeldWhileReleasingAnother, EndScalingOnlyForCtrlAltDelete) {
   ASSERT_TRUE(pressChordSeenByKeyboardHook(pixelfold, GetParam().held, 'A'));
   if (GetParam().endsScaling) {
     ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
-    ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(1s));
+    ASSERT_NO_FATAL_FAILURE(expectScalingModeEndedForTheGame(movedToFit.expected, 1s));
   } else {
     EXPECT_TRUE(holdsThroughout(
         [&] { return bool(scaledAsExpected(pixelfold, game.window, movedToFit.expected)); }, 1s));

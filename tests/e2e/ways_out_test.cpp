@@ -124,15 +124,15 @@ TEST_F(EndingNothing, CtrlAltDeleteWhileSuspendedLeavesAnotherProgramsConfinemen
   const std::int64_t pressed = magnificationClock();
 
   ASSERT_TRUE(pressCtrlAltDelete(pixelfold));
-  // Scaling mode did end: the game in front again is not scaled.
-  const size_t calls = callCount();
-  SetForegroundWindow(game.window);
-  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, 1s));
+  // Scaling mode did end: the game in front again is not scaled, and Alt+F11 scales it anew
+  // once the clips are read.
+  ASSERT_NO_FATAL_FAILURE(expectNoReactionToFront(game.window, 1s));
   for (const ClipRequest& request : readProgramRequests(pixelfold).clips) {
     EXPECT_LT(request.microseconds, pressed)
         << "the clip was set after the keys, to "
         << (request.clip ? testing::PrintToString(*request.clip) : "free");
   }
+  ASSERT_NO_FATAL_FAILURE(expectScaledByHotkey(game.window, movedToFit.expected));
 }
 
 TEST_F(EndingNothing, DelayedScalingArmedWhileSuspendedSurvivesTheSwitchItWaitsFor) {

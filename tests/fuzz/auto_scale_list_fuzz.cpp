@@ -2,21 +2,14 @@
 // when a guarantee of the list does not hold.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 
 #include "options/auto_scale_list.h"
 #include "options/text_ops.h"
+#include "require_invariant.h"
 
 namespace {
-
-void require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
 
 void checkList(const AutoScaleList& list) {
   std::set<std::string> seen;
