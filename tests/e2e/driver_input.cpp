@@ -73,20 +73,42 @@ bool allDown(const std::vector<WORD>& keys) {
   return true;
 }
 
-// Sends the first strokes, reads the held keys back, sends the last strokes and waits for the
-// arrival. Wine may let go of a held key just after the key went through, so a let-go key alone
-// does not mean that the press was lost: only one that did not arrive is pressed again.
-bool pressUntilArrived(const std::vector<WORD>& held, const std::vector<KeyStroke>& first,
+void sayPressedAgain(const char* what) {
+  std::printf("driver: Wine let go of a held key %s (right after a focus change or a pointer "
+              "warp); pressing the chord again\n",
+              what);
+  std::fflush(stdout);
+}
+
+// Wine lets go of all the held modifiers at once, so modifiers read down together stay down
+// together or go together: the key then comes with all of them or with none, never with only
+// some (Alt+F11 out of Ctrl+Alt+F11). Where they did not all go down, they are let go again, with a
+// key no one uses between, so that a lone Alt does not open the menu of the window in front.
+bool holdTogether(const std::vector<WORD>& held) {
+  sendKeyStrokes(strokesDown(held));
+  if (allDown(held)) return true;
+  sendKeyStrokes({{VK_F24, false}, {VK_F24, true}});
+  sendKeyStrokes(strokesUpInReverse(held));
+  return false;
+}
+
+// Holds the keys, sends the key's strokes, reads the held keys back, sends the last strokes and
+// waits for the arrival. Wine may let go of a held key just after the key went through, so a
+// let-go key alone does not mean that the press was lost: only one that did not arrive is
+// pressed again.
+bool pressUntilArrived(const std::vector<WORD>& held, const std::vector<KeyStroke>& keyStrokes,
                        const std::vector<KeyStroke>& last, const std::function<bool()>& arrived) {
   for (int press = 1; press <= pressesOfABrokenChord; ++press) {
-    sendKeyStrokes(first);
+    if (!holdTogether(held)) {
+      sayPressedAgain("before the key went down");
+      continue;
+    }
+    sendKeyStrokes(keyStrokes);
     const bool whole = allDown(held);
     sendKeyStrokes(last);
     if (waitFor(arrived, std::chrono::seconds(5))) return true;
     if (whole) return false;
-    std::printf("driver: Wine let go of a held key of a chord that did not arrive (right after a "
-                "focus change or a pointer warp); pressing it again\n");
-    std::fflush(stdout);
+    sayPressedAgain("of a chord that did not arrive");
   }
   return false;
 }
@@ -103,20 +125,15 @@ void sendKeyStrokes(const std::vector<KeyStroke>& strokes) {
 }
 
 bool pressChord(const std::vector<WORD>& held, WORD key, const std::function<bool()>& arrived) {
-  std::vector<KeyStroke> first = strokesDown(held);
-  first.push_back({key, false});
-  first.push_back({key, true});
-  return pressUntilArrived(held, first, strokesUpInReverse(held), arrived);
+  return pressUntilArrived(held, {{key, false}, {key, true}}, strokesUpInReverse(held), arrived);
 }
 
 bool pressChordReleasingModifiersFirst(const std::vector<WORD>& held, WORD key,
                                        const std::function<bool()>& arrived) {
-  std::vector<KeyStroke> first = strokesDown(held);
-  first.push_back({key, false});
   std::vector<KeyStroke> last;
   for (const WORD heldKey : held) last.push_back({heldKey, true});
   last.push_back({key, true});
-  return pressUntilArrived(held, first, last, arrived);
+  return pressUntilArrived(held, {{key, false}}, last, arrived);
 }
 
 void pressKey(WORD key) { sendKeyStrokes({{key, false}, {key, true}}); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "driver_input.h"
 #include "driver_magnification.h"
 #include "driver_shortcuts.h"
 #include "driver_wait.h"
@@ -36,6 +37,12 @@ bool tookOwnHotkey(int id) {
     received = received || message.wParam == static_cast<WPARAM>(id);
   }
   return received;
+}
+
+bool pressCtrlAltDeleteUnwatched() {
+  const ScopedHotkey letter(9, MOD_CONTROL | MOD_ALT, 'A');
+  return letter.registered && pressChord({VK_CONTROL, VK_MENU, VK_DELETE}, 'A',
+                                         [&] { return tookOwnHotkey(letter.id); });
 }
 
 void LifecycleTest::startGame(const FixtureGameOptions& options) {

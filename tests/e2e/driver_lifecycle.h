@@ -30,6 +30,11 @@ struct ScopedHotkey {
 // among them.
 bool tookOwnHotkey(int id);
 
+// Ctrl+Alt+Delete with a letter under it where the program watches no keys: a hotkey of the
+// test's own on Ctrl+Alt and the letter shows that the keys came through. False when they did
+// not.
+[[nodiscard]] bool pressCtrlAltDeleteUnwatched();
+
 // Another window, clear of every place the games of the worked layouts take: 320x240 at
 // 1500,700, factor 4 where it is.
 inline const FixtureGameOptions otherWindow{.clientWidth = 320,

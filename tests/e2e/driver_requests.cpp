@@ -89,6 +89,10 @@ bool readLine(const std::string& line, DWORD program, ProgramRequests& requests)
     read = true;
   } else if (name == "ClipCursor") {
     read = readClip(in, microseconds, requests);
+  } else if (name == "SetCursorPos") {
+    CursorMove move{microseconds, {}};
+    read = static_cast<bool>(in >> move.place.x >> move.place.y);
+    if (read) requests.cursorMoves.push_back(move);
   }
   std::string rest;
   return read && !(in >> rest);

@@ -14,7 +14,7 @@
 // The stand-in's record of what the program asked of the window manager and of the keys it was
 // given (request_log.h in tests/support): the window-event hooks it asked for, the
 // installations and removals of its low-level keyboard hook and each call of it, the hotkeys
-// its thread took, and its cursor clips.
+// its thread took, its cursor clips and the places it put the cursor.
 
 struct EventHookRequest {
   DWORD event = 0;      // the lower bound; the program asks for one event per hook
@@ -54,12 +54,18 @@ struct ClipRequest {
   std::optional<Rect> clip;  // none: ClipCursor(NULL), the cursor freed
 };
 
+struct CursorMove {
+  std::int64_t microseconds = 0;
+  Point place;
+};
+
 struct ProgramRequests {
   std::vector<EventHookRequest> eventHooks;  // in the order they were asked for
   std::vector<KeyboardHookChange> keyboardHookChanges;
   std::vector<KeyboardHookCall> keyboardHookCalls;  // in the order they began
   std::vector<HotkeyTaken> hotkeys;
   std::vector<ClipRequest> clips;
+  std::vector<CursorMove> cursorMoves;
 };
 
 // The requests of the program's process in its record (a test that loads the stand-in into

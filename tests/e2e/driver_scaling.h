@@ -14,6 +14,8 @@
 // Puts the cursor there and waits until the X pointer is there; false when it does not get
 // there.
 bool placeCursor(Point place);
+// Waits until the X pointer is there, whoever moved it; false when it does not get there.
+bool pointerSettlesAt(Point place);
 Point cursorPosition();
 Rect cursorClip();
 Rect virtualScreen();  // the clip of a free cursor

@@ -54,6 +54,8 @@ std::vector<HWND> messageBoxes(DWORD processId) { return topLevelWindows(process
 
 HWND findTaskbar() { return FindWindowW(L"Shell_TrayWnd", nullptr); }
 
+bool taskbarShown() { return IsWindowVisible(findTaskbar()) != FALSE; }
+
 namespace {
 
 bool guiThreadInfo(HWND window, GUITHREADINFO& info) {

@@ -27,6 +27,7 @@ int shownWindowCount(DWORD processId, const wchar_t* className);
 int shownBandCount(DWORD processId);
 std::vector<HWND> messageBoxes(DWORD processId);  // class "#32770"
 HWND findTaskbar();                               // "Shell_TrayWnd"
+bool taskbarShown();
 
 // Is the window in front and the active one of its thread, so that key presses reach it: Wine
 // makes a window of another thread the foreground window at once, but the active one only

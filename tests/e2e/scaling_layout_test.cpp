@@ -39,7 +39,7 @@ TEST_P(ScalingLayout, ScaleHotkeyAppliesTheWorkedLayout) {
   if (transformsAreRecorded()) {
     EXPECT_TRUE(recordHoldsOneScaling(pixelfold, layout.expected));
   }
-  EXPECT_EQ(IsWindowVisible(findTaskbar()) == FALSE, layout.hidesTaskbar);
+  EXPECT_EQ(taskbarShown(), !layout.hidesTaskbar);
   EXPECT_TRUE(waitFor([&] { return GetForegroundWindow() == game.window; }, 5s));
 }
 

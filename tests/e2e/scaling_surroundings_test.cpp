@@ -20,8 +20,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-bool taskbarShown() { return IsWindowVisible(findTaskbar()) != FALSE; }
-
 class ScalingEnd : public E2eTest, public testing::WithParamInterface<WorkedLayout> {};
 
 TEST_P(ScalingEnd, ScaleHotkeyAgainPutsTheDesktopBack) {

@@ -247,12 +247,7 @@ TEST_F(ShortcutTest, NoHotkeysOptionWatchesNoKeys) {
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
   ASSERT_NO_FATAL_FAILURE(startProgram(L"-nohk -scale"));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, staysInPlace.expected));
-  // Shows that the keys came through with Ctrl and Alt held.
-  const ScopedHotkey letter(3, MOD_CONTROL | MOD_ALT, 'A');
-  ASSERT_TRUE(letter.registered);
-
-  ASSERT_TRUE(pressChord({VK_CONTROL, VK_MENU, VK_DELETE}, 'A',
-                         [&] { return tookOwnHotkey(letter.id); }));
+  ASSERT_TRUE(pressCtrlAltDeleteUnwatched());
   EXPECT_TRUE(holdsThroughout(
       [&] { return bool(scaledAsExpected(pixelfold, game.window, staysInPlace.expected)); }, 1s));
 }

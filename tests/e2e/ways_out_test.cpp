@@ -28,8 +28,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-bool taskbarShown() { return IsWindowVisible(findTaskbar()) != FALSE; }
-
 // The confinement the program asked for last, if it asked for any; none inside: freed.
 std::optional<std::optional<Rect>> lastClipAskedFor(const StartedProcess& pixelfold) {
   const std::vector<ClipRequest> clips = readProgramRequests(pixelfold).clips;
@@ -155,12 +153,8 @@ TEST_F(EndingNothing, EndedScalingLeavesTheLastGameAlone) {
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
 
   const Point dropped = dragClientTo(game.window, {500, 400});
-  // With both shortcuts its own and nothing followed the program watches no keys: a hotkey of
-  // the test's own shows that they came through with Ctrl and Alt held.
-  const ScopedHotkey letter(1, MOD_CONTROL | MOD_ALT, 'A');
-  ASSERT_TRUE(letter.registered);
-  ASSERT_TRUE(pressChord({VK_CONTROL, VK_MENU, VK_DELETE}, 'A',
-                         [&] { return tookOwnHotkey(letter.id); }));
+  // With both shortcuts its own and nothing followed the program watches no keys.
+  ASSERT_TRUE(pressCtrlAltDeleteUnwatched());
   EXPECT_TRUE(holdsThroughout([&] { return topLeft(windowRect(game.window)) == dropped; }, 1500ms))
       << testing::PrintToString(windowRect(game.window));
 }

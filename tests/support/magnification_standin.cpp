@@ -50,7 +50,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     dllInstance = instance;
     widenEventHooksOfProgram();
-    recordKeyboardHookAndClipsOfProgram();
+    recordKeyboardHookAndCursorOfProgram();
     recordHotkeysOfThisThread();
     recordShellCallsOfProgram();
     startMenuRecorder();

@@ -80,6 +80,13 @@ BOOL WINAPI recordedClipCursor(const RECT* clip) {
   return ClipCursor(clip);
 }
 
+BOOL WINAPI recordedSetCursorPos(int x, int y) {
+  char request[64];
+  std::snprintf(request, sizeof request, "SetCursorPos %d %d", x, y);
+  record(qpcMicroseconds(), request);
+  return SetCursorPos(x, y);
+}
+
 LRESULT CALLBACK recordHotkey(int code, WPARAM removal, LPARAM data) {
   const auto* message = reinterpret_cast<const MSG*>(data);
   if (code == HC_ACTION && removal == PM_REMOVE && message->message == WM_HOTKEY) {
@@ -103,10 +110,11 @@ void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWO
   record(qpcMicroseconds(), request);
 }
 
-void recordKeyboardHookAndClipsOfProgram() {
+void recordKeyboardHookAndCursorOfProgram() {
   redirectImport(L"user32.dll", "SetWindowsHookExW", asFarProc(recordingHookInstaller));
   redirectImport(L"user32.dll", "UnhookWindowsHookEx", asFarProc(recordingHookRemover));
   redirectImport(L"user32.dll", "ClipCursor", asFarProc(recordedClipCursor));
+  redirectImport(L"user32.dll", "SetCursorPos", asFarProc(recordedSetCursorPos));
 }
 
 void recordHotkeysOfThisThread() {

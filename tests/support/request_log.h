@@ -14,6 +14,7 @@
 //   <microseconds> <process id> Hotkey <modifiers> <key>
 //   <microseconds> <process id> ClipCursor free
 //   <microseconds> <process id> ClipCursor <left> <top> <right> <bottom>
+//   <microseconds> <process id> SetCursorPos <x> <y>
 // A call of the keyboard hook is recorded as it begins, with the virtual-key code, 1 for a
 // release, and for each of Alt, Ctrl and Delete 1 when the hook would read it down; and again
 // when it returns. A hotkey is recorded when the program's thread takes its WM_HOTKEY from the
@@ -23,9 +24,9 @@
 void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWORD threadId,
                             DWORD flags);
 
-// Wraps the program's low-level keyboard hook, its installation and removal, and its cursor
-// clips in recording calls.
-void recordKeyboardHookAndClipsOfProgram();
+// Wraps the program's low-level keyboard hook, its installation and removal, its cursor clips
+// and the places it puts the cursor in recording calls.
+void recordKeyboardHookAndCursorOfProgram();
 
 // Records the hotkeys that reach the calling thread, the program's main thread, which loads
 // the stand-in; and stops that again.

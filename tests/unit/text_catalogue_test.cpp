@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "filled_catalogue.h"
 #include "shown_texts.h"
 
 namespace {
@@ -66,12 +67,6 @@ const std::vector<std::string TextCatalogue::*> allEntries = {
 // The record holds nothing but strings, so a field missing from the list
 // above shows up as a size mismatch.
 static_assert(sizeof(TextCatalogue) == 48 * sizeof(std::string));
-
-const TextCatalogue& filledIn(bool russian) {
-  textCatalogue = {};
-  fillCatalogue(russian);
-  return textCatalogue;
-}
 
 TEST(TextCatalogueBothLanguages, EveryEntryFilledAndResolved) {
   for (bool russian : {false, true}) {
