@@ -94,12 +94,9 @@ std::vector<AboutControlSeen> controlsSeen(HWND about) {
 
 // In the order the program creates them; the rectangles are checked apart.
 std::vector<AboutControlSeen> expectedControls(const ExpectedAbout& expected) {
-  return {{1, L"Static", expected.name, {}},
-          {2, L"Static", expected.version, {}},
-          {4, L"Static", expected.description, {}},
-          {3, L"Static", expected.author, {}},
-          {5, L"Static", expected.disclaimer, {}},
-          {6, L"Button", expected.webpageButton, {}},
+  return {{1, L"Static", expected.name, {}},         {2, L"Static", expected.version, {}},
+          {4, L"Static", expected.description, {}},  {3, L"Static", expected.author, {}},
+          {5, L"Static", expected.disclaimer, {}},   {6, L"Button", expected.webpageButton, {}},
           {7, L"Button", expected.supportButton, {}}};
 }
 
@@ -131,10 +128,12 @@ std::optional<std::string> brokenLayoutProperty(const std::vector<AboutControlSe
   if (client.width < sizes.minimumClientWidth) return "the client area is too narrow";
   if (name.left != margin || name.top != margin) return "the name is not a margin from the corner";
   for (const AboutControlSeen& control : controls) {
-    if (control.rect.right > client.width - margin) return "a control reaches into the right margin";
+    if (control.rect.right > client.width - margin)
+      return "a control reaches into the right margin";
   }
   for (const Rect* paragraph : {&description, &disclaimer}) {
-    if (paragraph->right != client.width - margin) return "a paragraph is not as wide as the window";
+    if (paragraph->right != client.width - margin)
+      return "a paragraph is not as wide as the window";
   }
   for (const Rect* text : {&version, &description, &author, &disclaimer, &webpage}) {
     if (text->left != margin) return "a control is not a margin from the left edge";
@@ -149,8 +148,10 @@ std::optional<std::string> brokenLayoutProperty(const std::vector<AboutControlSe
     const AboutControlSeen& control;
     const TextMeasure& font;
     bool oneLine;
-  } texts[] = {{controls[0], titleText, true},  {controls[1], mainText, true},
-               {controls[2], mainText, false},  {controls[3], mainText, true},
+  } texts[] = {{controls[0], titleText, true},
+               {controls[1], mainText, true},
+               {controls[2], mainText, false},
+               {controls[3], mainText, true},
                {controls[4], smallText, false}};
   for (const auto& text : texts) {
     const Rect& rect = text.control.rect;
@@ -176,7 +177,8 @@ std::optional<std::string> brokenLayoutProperty(const std::vector<AboutControlSe
     return "the buttons are not in one row";
   }
   if (support.left != webpage.right + margin) return "the buttons are not a margin apart";
-  if (webpage.bottom + margin != client.height) return "the buttons are not a margin from the bottom";
+  if (webpage.bottom + margin != client.height)
+    return "the buttons are not a margin from the bottom";
   for (const AboutControlSeen* button : {&controls[5], &controls[6]}) {
     const Size line = mainText.line(button->text);
     if (width(button->rect) != line.width + 2 * sizes.buttonPaddingX ||
@@ -214,8 +216,8 @@ testing::AssertionResult aboutShows(DWORD processId, const ExpectedAbout& expect
   const Rect client = clientRectOnScreen(about);
   if (const std::optional<std::string> broken =
           brokenLayoutProperty(seen, {width(client), height(client)}, *sizes)) {
-    return testing::AssertionFailure() << *broken << ": the client area is " << width(client)
-                                       << "x" << height(client) << ", the controls\n"
+    return testing::AssertionFailure() << *broken << ": the client area is " << width(client) << "x"
+                                       << height(client) << ", the controls\n"
                                        << testing::PrintToString(seen);
   }
   return testing::AssertionSuccess();

@@ -64,8 +64,7 @@ std::vector<KeyStroke> strokesUpInReverse(const std::vector<WORD>& keys) {
   return strokes;
 }
 
-// SendInput returns once the system has taken the input, and nothing but Wine's re-reading of
-// the X keyboard lets go of a key that the driver holds.
+// Nothing but Wine's re-reading of the X keyboard lets go of a key that the driver holds.
 bool allDown(const std::vector<WORD>& keys) {
   for (const WORD key : keys) {
     if ((GetAsyncKeyState(key) & 0x8000) == 0) return false;
@@ -74,19 +73,25 @@ bool allDown(const std::vector<WORD>& keys) {
 }
 
 void sayPressedAgain(const char* what) {
-  std::printf("driver: Wine let go of a held key %s (right after a focus change or a pointer "
-              "warp); pressing the chord again\n",
-              what);
+  std::printf(
+      "driver: Wine let go of a held key %s (right after a focus change or a pointer "
+      "warp); pressing the chord again\n",
+      what);
   std::fflush(stdout);
 }
 
 // Wine lets go of all the held modifiers at once, so modifiers read down together stay down
 // together or go together: the key then comes with all of them or with none, never with only
-// some (Alt+F11 out of Ctrl+Alt+F11). Where they did not all go down, they are let go again, with a
-// key no one uses between, so that a lone Alt does not open the menu of the window in front.
+// some (Alt+F11 out of Ctrl+Alt+F11). A low-level keyboard hook sees each key before the system
+// counts it down, so they are read until they are all down. Where they do not all go down,
+// they are let go again, with a key no one uses between, so that a lone Alt does not open the
+// menu of the window in front.
 bool holdTogether(const std::vector<WORD>& held) {
   sendKeyStrokes(strokesDown(held));
-  if (allDown(held)) return true;
+  if (waitFor([&] { return allDown(held); }, std::chrono::seconds(1),
+              std::chrono::milliseconds(1))) {
+    return true;
+  }
   sendKeyStrokes({{VK_F24, false}, {VK_F24, true}});
   sendKeyStrokes(strokesUpInReverse(held));
   return false;

@@ -34,7 +34,8 @@ void waitOutDoubleClick(Point place, MouseButton button) {
   std::erase_if(recentClicks,
                 [](const Click& click) { return Clock::now() - click.at > doubleClickTime(); });
   for (const Click& earlier : recentClicks) {
-    if (pairsWith(earlier, place, button)) std::this_thread::sleep_until(earlier.at + doubleClickTime());
+    if (pairsWith(earlier, place, button))
+      std::this_thread::sleep_until(earlier.at + doubleClickTime());
   }
 }
 

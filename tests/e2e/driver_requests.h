@@ -28,10 +28,10 @@ struct EventHookRequest {
 void PrintTo(const EventHookRequest& request, std::ostream* out);
 
 struct KeyboardHookCall {
-  std::int64_t called = 0;                // microseconds, on the clock of the magnification record
+  std::int64_t called = 0;               // microseconds, on the clock of the magnification record
   std::optional<std::int64_t> returned;  // none while the call goes on
-  DWORD key = 0;                          // virtual-key code
-  bool up = false;                        // a release
+  DWORD key = 0;                         // virtual-key code
+  bool up = false;                       // a release
   // The keys as the hook reads them.
   bool altDown = false;
   bool ctrlDown = false;

@@ -45,18 +45,22 @@ bool givenSince(const StartedProcess& pixelfold, const Shortcut& shortcut, std::
 
 std::string describeSince(const StartedProcess& pixelfold, std::int64_t since) {
   const ProgramRequests requests = readProgramRequests(pixelfold);
-  std::ostringstream out;
-  out << "since the press the program took the hotkeys";
+  std::ostringstream hotkeys;
   for (const HotkeyTaken& hotkey : requests.hotkeys) {
-    if (hotkey.microseconds >= since) out << " (" << hotkey.modifiers << ", " << hotkey.key << ")";
+    if (hotkey.microseconds >= since) {
+      hotkeys << " (modifiers " << hotkey.modifiers << ", key " << hotkey.key << ")";
+    }
   }
-  out << "; its keyboard hook saw";
+  std::ostringstream keys;
   for (const KeyboardHookCall& call : requests.keyboardHookCalls) {
     if (call.called < since) continue;
-    out << " " << call.key << (call.up ? " up" : " down") << " (Alt " << call.altDown << ", Ctrl "
-        << call.ctrlDown << ", Delete " << call.deleteDown << ")";
+    keys << " " << call.key << (call.up ? " up" : " down") << " (Alt " << call.altDown << ", Ctrl "
+         << call.ctrlDown << ", Delete " << call.deleteDown << ")";
   }
-  return out.str();
+  const std::string none = " none";
+  return "since the press the program took the hotkeys" +
+         (hotkeys.str().empty() ? none : hotkeys.str()) + "; its keyboard hook saw the keys" +
+         (keys.str().empty() ? none : keys.str());
 }
 
 testing::AssertionResult press(const StartedProcess& pixelfold, const Shortcut& shortcut) {

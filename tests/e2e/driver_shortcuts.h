@@ -12,12 +12,14 @@
 // thread took the hotkey, or its keyboard hook was called for the key's release with the other
 // keys down, as it is where another program holds the shortcut and for Ctrl+Alt+Delete.
 // A failure tells what the record shows since the press.
-[[nodiscard]] testing::AssertionResult pressScaleHotkey(const StartedProcess& pixelfold);  // Alt+F11
+[[nodiscard]] testing::AssertionResult pressScaleHotkey(
+    const StartedProcess& pixelfold);                              // Alt+F11
 [[nodiscard]] testing::AssertionResult pressDelayedScalingHotkey(  // Ctrl+Alt+F11
     const StartedProcess& pixelfold);
 // With a letter pressed under the three, which the keyboard hook sees released.
 [[nodiscard]] testing::AssertionResult pressCtrlAltDelete(const StartedProcess& pixelfold);
 // Any chord of held keys and a key, until the keyboard hook was called for the key's release
 // with exactly those of Alt, Ctrl and Delete down that are held.
-[[nodiscard]] testing::AssertionResult pressChordSeenByKeyboardHook(
-    const StartedProcess& pixelfold, const std::vector<WORD>& held, WORD key);
+[[nodiscard]] testing::AssertionResult pressChordSeenByKeyboardHook(const StartedProcess& pixelfold,
+                                                                    const std::vector<WORD>& held,
+                                                                    WORD key);

@@ -204,7 +204,8 @@ TEST_F(FaultyGameTest, KeyboardHookReturnsBeforeTheScalingItTriggersIsDone) {
   for (const KeyboardHookCall& call : calls) {
     if (call.called >= transform->microseconds) continue;
     if (!call.returned) {
-      ADD_FAILURE() << "the call for key " << call.key << " had not returned when the scaling showed";
+      ADD_FAILURE() << "the call for key " << call.key
+                    << " had not returned when the scaling showed";
     } else {
       EXPECT_LT(*call.returned, transform->microseconds)
           << "the call for key " << call.key << " returned "

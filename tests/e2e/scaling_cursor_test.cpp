@@ -75,8 +75,7 @@ TEST_P(ScalingCursor, IsPlacedAndConfinedWhileScaledAndPutBackAfterwards) {
   ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, origin));
   EXPECT_EQ(cursorClip(), virtualScreen());
-  EXPECT_TRUE(
-      waitFor([&] { return pointerLeftAt(pixelfold, cursor.before) == cursor.after; }, 2s))
+  EXPECT_TRUE(waitFor([&] { return pointerLeftAt(pixelfold, cursor.before) == cursor.after; }, 2s))
       << testing::PrintToString(pointerLeftAt(pixelfold, cursor.before));
 }
 
@@ -141,7 +140,7 @@ TEST_F(GameConfinement, IsNarrowedToTheRegionAndGivenBackAtTheEnd) {
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == game.handle(); }, 5s));
   const Point origin = topLeft(windowRect(game.handle()));
   // Wine can free the clip the game set on its activation while that activation settles, so
-  // the game confines the cursor once more when it has settled in front.
+  // the game confines the cursor once more once it is in front.
   const RECT own = {ownClip.left, ownClip.top, ownClip.right, ownClip.bottom};
   ClipCursor(&own);
   ASSERT_EQ(cursorClip(), ownClip);

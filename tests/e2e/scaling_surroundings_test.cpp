@@ -64,14 +64,15 @@ TEST_F(ScalingSurroundings, TaskbarIsHiddenByEveryScalingAndShownByEveryEnd) {
   const FixtureGame game = startFixtureGame(overTaskbar.game);
   ASSERT_NE(game.window, nullptr);
   const Point origin = topLeft(windowRect(game.window));
-  const auto scaleAndEnd = [&](testing::AssertionResult (*pressEndingShortcut)(const StartedProcess&)) {
-    ASSERT_TRUE(pressScaleHotkey(pixelfold));
-    ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, overTaskbar.expected));
-    EXPECT_FALSE(taskbarShown());
-    ASSERT_TRUE(pressEndingShortcut(pixelfold));
-    ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, origin));
-    EXPECT_TRUE(taskbarShown());
-  };
+  const auto scaleAndEnd =
+      [&](testing::AssertionResult (*pressEndingShortcut)(const StartedProcess&)) {
+        ASSERT_TRUE(pressScaleHotkey(pixelfold));
+        ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, overTaskbar.expected));
+        EXPECT_FALSE(taskbarShown());
+        ASSERT_TRUE(pressEndingShortcut(pixelfold));
+        ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, origin));
+        EXPECT_TRUE(taskbarShown());
+      };
   scaleAndEnd(pressScaleHotkey);
   scaleAndEnd(pressDelayedScalingHotkey);  // the delayed-scaling shortcut ends a scaling too
 }

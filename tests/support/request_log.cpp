@@ -31,8 +31,8 @@ void recordHookCall(std::int64_t called, WPARAM message, LPARAM data) {
   const int up = message == WM_KEYUP || message == WM_SYSKEYUP ? 1 : 0;
   char request[96];
   std::snprintf(request, sizeof request, "KeyboardHookCalled %lu %d %d %d %d",
-                static_cast<unsigned long>(event->vkCode), up, isDown(VK_MENU),
-                isDown(VK_CONTROL), isDown(VK_DELETE));
+                static_cast<unsigned long>(event->vkCode), up, isDown(VK_MENU), isDown(VK_CONTROL),
+                isDown(VK_DELETE));
   record(called, request);
 }
 

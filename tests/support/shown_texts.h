@@ -112,17 +112,16 @@ inline const ShownTexts englishShown{
         "<a href=\"" +
         shownSite + "/en/projects/pixelfold/\">" + shownSite + "/en/projects/pixelfold/</a>",
     .windows7Title = "Pixelfold" + nbsp + "2.18: Windows" + nbsp + "7+ is required",
-    .windows7Text =
-        "Pixelfold" + nbsp + "2.18 needs Windows" + nbsp +
-        "7 or newer operating system.\n\n"
-        "Pixelfold webpage:\n" +
-        shownSite +
-        "/en/projects/pixelfold/\n\n"
-        "Article about the" +
-        nbsp + "point:\n" + shownSite +
-        "/en/articles/integer-scaling/\n\n"
-        "Petition to" +
-        nbsp + "AMD and" + nbsp + "nVidia:\n" + shownPetitionUrl,
+    .windows7Text = "Pixelfold" + nbsp + "2.18 needs Windows" + nbsp +
+                    "7 or newer operating system.\n\n"
+                    "Pixelfold webpage:\n" +
+                    shownSite +
+                    "/en/projects/pixelfold/\n\n"
+                    "Article about the" +
+                    nbsp + "point:\n" + shownSite +
+                    "/en/articles/integer-scaling/\n\n"
+                    "Petition to" +
+                    nbsp + "AMD and" + nbsp + "nVidia:\n" + shownPetitionUrl,
     .aeroNeededTitle = "Aero is required",
     .aeroNeededText = "The Aero mode of" + nbsp + "Windows must be enabled for scaling.",
     .aeroPromptTitle = "Pixelfold: Aero is required",
@@ -131,12 +130,14 @@ inline const ShownTexts englishShown{
         "Windows must be enabled for scaling. Pixelfold will now try to enable it, the program "
         "will restart as administrator for this.",
     .aeroFailedTitle = "Pixelfold: Can" + apostrophe + "t enable Aero",
-    .aeroFailedText = "Aero mode is disabled and the attempt to enable it was unsuccessful. "
-                      "Scaling WON" +
-                      apostrophe + "T work. The program will now close.",
+    .aeroFailedText =
+        "Aero mode is disabled and the attempt to enable it was unsuccessful. "
+        "Scaling WON" +
+        apostrophe + "T work. The program will now close.",
     .aeroEnabledTitle = "Pixelfold: Aero is successfully enabled",
-    .aeroEnabledText = "The Aero mode required for scaling was disabled in your system, but the "
-                       "program has successfully enabled it.",
+    .aeroEnabledText =
+        "The Aero mode required for scaling was disabled in your system, but the "
+        "program has successfully enabled it.",
     .pageUrl = shownSite + "/en/projects/pixelfold/",
     .articleUrl = shownSite + "/en/articles/integer-scaling/",
     .thanksUrl = shownSite + "/en/say-thanks/",
@@ -189,18 +190,17 @@ inline const ShownTexts russianShown{
         "<a href=\"" +
         shownSite + "/projects/pixelfold/\">" + shownSite + "/projects/pixelfold/</a>",
     .windows7Title = "Pixelfold" + nbsp + "2.18: требуется Windows" + nbsp + "7+",
-    .windows7Text =
-        "Программе Pixelfold" + nbsp + "2.18 требуется операционная система Windows" + nbsp +
-        "7 или" + nbsp +
-        "новее.\n\n"
-        "Веб-страница Pixelfold:\n" +
-        shownSite +
-        "/projects/pixelfold/\n\n"
-        "Статья о" +
-        nbsp + "сути вопроса:\n" + shownSite +
-        "/articles/integer-scaling/\n\n"
-        "Петиция к" +
-        nbsp + "AMD и" + nbsp + "nVidia:\n" + shownPetitionUrl,
+    .windows7Text = "Программе Pixelfold" + nbsp + "2.18 требуется операционная система Windows" +
+                    nbsp + "7 или" + nbsp +
+                    "новее.\n\n"
+                    "Веб-страница Pixelfold:\n" +
+                    shownSite +
+                    "/projects/pixelfold/\n\n"
+                    "Статья о" +
+                    nbsp + "сути вопроса:\n" + shownSite +
+                    "/articles/integer-scaling/\n\n"
+                    "Петиция к" +
+                    nbsp + "AMD и" + nbsp + "nVidia:\n" + shownPetitionUrl,
     .aeroNeededTitle = "Требуется Aero",
     .aeroNeededText = "Для масштабирования должен быть включён Aero-режим Windows.",
     .aeroPromptTitle = "Pixelfold: Требуется Aero",
@@ -210,8 +210,8 @@ inline const ShownTexts russianShown{
         nbsp + "имени администратора.",
     .aeroFailedTitle = "Pixelfold: Не" + nbsp + "удаётся включить Aero",
     .aeroFailedText = "Режим Aero выключен, и" + nbsp +
-                      "попытка его включить была безуспешной. Масштабирование работать НЕ" +
-                      nbsp + "БУДЕТ. Программа сейчас завершит свою работу.",
+                      "попытка его включить была безуспешной. Масштабирование работать НЕ" + nbsp +
+                      "БУДЕТ. Программа сейчас завершит свою работу.",
     .aeroEnabledTitle = "Pixelfold: Aero успешно включён",
     .aeroEnabledText = "Режим Aero, необходимый для масштабирования, был у" + nbsp +
                        "вас выключен, но программа его успешно включила.",

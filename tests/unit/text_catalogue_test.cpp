@@ -105,8 +105,8 @@ TEST(TextCatalogueBothLanguages, AddressesPerLanguage) {
   const std::string site = english.siteUrl;
   EXPECT_EQ(site.rfind("http://", 0), 0u);
   EXPECT_NE(site.back(), '/');
-  for (const auto& [catalogue, shown] : {std::pair{&english, &englishShown},
-                                         std::pair{&russian, &russianShown}}) {
+  for (const auto& [catalogue, shown] :
+       {std::pair{&english, &englishShown}, std::pair{&russian, &russianShown}}) {
     EXPECT_EQ(catalogue->pageUrl, shown->pageUrl);
     EXPECT_EQ(catalogue->articleUrl, shown->articleUrl);
     EXPECT_EQ(catalogue->thanksUrl, shown->thanksUrl);
