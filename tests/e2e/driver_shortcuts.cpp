@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "driver_input.h"
 #include "driver_magnification.h"
 #include "driver_requests.h"
+#include "driver_wait.h"
 
 namespace {
 
@@ -86,7 +88,12 @@ testing::AssertionResult pressCtrlAltDelete(const StartedProcess& pixelfold) {
   return pressChordSeenByKeyboardHook(pixelfold, {VK_CONTROL, VK_MENU, VK_DELETE}, 'A');
 }
 
+// The hook comes with scaling mode, a moment after its picture shows.
 testing::AssertionResult pressChordSeenByKeyboardHook(const StartedProcess& pixelfold,
                                                       const std::vector<WORD>& held, WORD key) {
+  if (!waitFor([&] { return keyboardHookInstalled(readProgramRequests(pixelfold)); },
+               std::chrono::seconds(5))) {
+    return testing::AssertionFailure() << "the program has no keyboard hook";
+  }
   return press(pixelfold, {held, key, 0});
 }

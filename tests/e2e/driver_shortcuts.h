@@ -18,8 +18,8 @@
     const StartedProcess& pixelfold);
 // With a letter pressed under the three, which the keyboard hook sees released.
 [[nodiscard]] testing::AssertionResult pressCtrlAltDelete(const StartedProcess& pixelfold);
-// Any chord of held keys and a key, until the keyboard hook was called for the key's release
-// with exactly those of Alt, Ctrl and Delete down that are held.
+// Any chord of held keys and a key, once the program has its keyboard hook, until the hook was
+// called for the key's release with exactly those of Alt, Ctrl and Delete down that are held.
 [[nodiscard]] testing::AssertionResult pressChordSeenByKeyboardHook(const StartedProcess& pixelfold,
                                                                     const std::vector<WORD>& held,
                                                                     WORD key);
