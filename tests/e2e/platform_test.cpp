@@ -168,9 +168,17 @@ TEST_F(TestPlatform, FixtureClipsTheCursorToItsClientArea) {
   const FixtureGame game =
       startFixtureGame({.clientLeft = 200, .clientTop = 150, .clipCursor = true});
   ASSERT_NE(game.window, nullptr);
+  // Wine frees the clip when the front changes and may hand the front back to the window it
+  // focused before, as a user would click the game again then; the game confines the cursor
+  // whenever it is activated.
   RECT clip = {};
   EXPECT_TRUE(waitFor(
-      [&] { return GetClipCursor(&clip) && toRect(clip) == clientRectOnScreen(game.window); }, 5s));
+      [&] {
+        if (GetForegroundWindow() != game.window) SetForegroundWindow(game.window);
+        return GetClipCursor(&clip) && toRect(clip) == clientRectOnScreen(game.window);
+      },
+      5s))
+      << "in front: " << testing::PrintToString(windowClassName(GetForegroundWindow()));
   EXPECT_EQ(toRect(clip), (Rect{200, 150, 840, 630}));
 }
 
