@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build/fuzz and runs each of them
-# for the given number of seconds (default 60).
+# Builds the libFuzzer targets with clang in build/fuzz and runs them side by
+# side, each for the given number of seconds (default 60); each one's output is
+# kept in build/fuzz/NAME.log and shown once all have ended.
 #   scripts/fuzz.sh SECONDS
 # A finding stops the run with a non-zero exit code; the crashing input is
 # written into build/fuzz/findings/.
@@ -34,6 +35,22 @@ run_target() {
     -artifact_prefix="$findings/"
 }
 
-run_target command_line -dict="$root/tests/fuzz/command_line.dict" -max_len=512
-run_target geometry -max_len=256
-run_target auto_scale_list -dict="$root/tests/fuzz/auto_scale_list.dict" -max_len=512
+pids=()
+run_target command_line -dict="$root/tests/fuzz/command_line.dict" -max_len=512 \
+  >"$build/command_line.log" 2>&1 &
+pids+=($!)
+run_target geometry -max_len=256 >"$build/geometry.log" 2>&1 &
+pids+=($!)
+run_target auto_scale_list -dict="$root/tests/fuzz/auto_scale_list.dict" -max_len=512 \
+  >"$build/auto_scale_list.log" 2>&1 &
+pids+=($!)
+
+status=0
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
+done
+for name in command_line geometry auto_scale_list; do
+  echo "== $build/$name.log"
+  cat "$build/$name.log"
+done
+exit "$status"

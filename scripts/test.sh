@@ -1,20 +1,40 @@
 #!/usr/bin/env bash
 # Runs every test: the host build's unit tests, the checks that keep the Visual Studio build
-# working (scripts/windows-build-checks.sh), then the Windows build's unit and end-to-end tests
-# under Wine on a fresh desktop. Ends with one line "N passed, N failed".
+# working (scripts/windows-build-checks.sh), then the Windows build's tests under Wine, with
+# the end-to-end cases spread over shards that each have a desktop of their own. Ends with one
+# line "N passed, N failed".
+#   PIXELFOLD_TEST_SHARDS=N bash scripts/test.sh   # N shards; by default one per core
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
+shards=${PIXELFOLD_TEST_SHARDS:-$jobs}
+if ! [[ $shards =~ ^[1-9][0-9]*$ ]]; then
+  echo "test.sh: PIXELFOLD_TEST_SHARDS must be a whole number of at least 1" >&2
+  exit 2
+fi
 passed=0
 failed=0
 status=0
-# Only a desktop of this run is ever torn down.
+# Only desktops of this run are ever torn down.
 unset PIXELFOLD_WINE_DIR
+# Desktop 0 runs the Windows build's unit tests and the soak; desktop K the end-to-end shard K.
+desktops=build/windows/desktops
+
+# Tears down every desktop of this run whose environment was written, all at once.
+desktops_down() {
+  local environment
+  for environment in "$desktops"/*.env; do
+    [[ -f $environment ]] || continue
+    (eval "$(<"$environment")" && scripts/wine-desktop.sh down) &
+  done
+  wait
+  rm -rf "$desktops"
+}
 
 finish() {
-  if [[ -n ${PIXELFOLD_WINE_DIR:-} ]]; then
-    scripts/wine-desktop.sh down || true
+  if [[ -d $desktops ]]; then
+    desktops_down || true
   fi
   echo "$passed passed, $failed failed"
 }
@@ -36,18 +56,40 @@ count_results() {
   failed=$((failed + failures))
 }
 
-# Runs ctest in a build tree, keeping its output in the tree.
-run_ctest() {
-  local tree=$1
-  ctest --test-dir "$tree" --output-on-failure -j"$jobs" 2>&1 | tee "$tree/ctest.log" || status=1
-  count_results "$tree/ctest.log"
+# Brings up desktops 0 to N at the same time, each writing the environment it prints.
+desktops_up() {
+  mkdir -p "$desktops"
+  local desktop pids=()
+  for ((desktop = 0; desktop <= shards; ++desktop)); do
+    scripts/wine-desktop.sh up >"$desktops/$desktop.env.new" &
+    pids+=($!)
+  done
+  local up=0
+  for desktop in "${!pids[@]}"; do
+    if wait "${pids[$desktop]}"; then
+      mv "$desktops/$desktop.env.new" "$desktops/$desktop.env"
+    else
+      up=1
+    fi
+  done
+  return "$up"
+}
+
+# Runs ctest in the Windows tree on a desktop, with the rest of its arguments; its output goes
+# to the log.
+ctest_on_desktop() {
+  local desktop=$1 log=$2
+  shift 2
+  (eval "$(<"$desktops/$desktop.env")" &&
+    ctest --test-dir build/windows --output-on-failure "$@" >"$log" 2>&1)
 }
 
 bash scripts/install-deps.sh
 
 cmake -S . -B build/host -G Ninja -DPIXELFOLD_WERROR=ON
 cmake --build build/host -j"$jobs"
-run_ctest build/host
+ctest --test-dir build/host --output-on-failure -j"$jobs" 2>&1 | tee build/host/ctest.log || status=1
+count_results build/host/ctest.log
 
 bash scripts/windows-build-checks.sh 2>&1 | tee build/windows-build-checks.log || status=1
 count_results build/windows-build-checks.log
@@ -56,13 +98,24 @@ cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmak
   -DPIXELFOLD_WERROR=ON
 cmake --build build/windows -j"$jobs"
 
-own_home=$HOME
-wine_env=$(scripts/wine-desktop.sh up)
-eval "$wine_env"
-run_ctest build/windows
-scripts/wine-desktop.sh down
-unset PIXELFOLD_WINE_DIR
-export HOME=$own_home
+desktops_up
+# The cases are found once, before the shards read the list at the same time.
+ctest_on_desktop 0 build/windows/ctest-list.log -N
+logs=(build/windows/ctest.log)
+ctest_on_desktop 0 "${logs[0]}" -LE e2e -j"$jobs" &
+pids=($!)
+for ((shard = 1; shard <= shards; ++shard)); do
+  logs+=("build/windows/ctest-e2e-shard-$shard.log")
+  ctest_on_desktop "$shard" "${logs[$shard]}" -L e2e -I "$shard,,$shards" &
+  pids+=($!)
+done
+for index in "${!pids[@]}"; do
+  wait "${pids[$index]}" || status=1
+  echo "== ${logs[$index]}"
+  cat "${logs[$index]}"
+  count_results "${logs[$index]}"
+done
+desktops_down
 
 if [[ -f scripts/fuzz.sh ]]; then
   bash scripts/fuzz.sh 30 || { echo "test.sh: fuzzing failed" >&2; status=1; }

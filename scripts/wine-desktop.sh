@@ -39,7 +39,7 @@ up() {
   dir=$(mktemp -d "${TMPDIR:-/tmp}/pixelfold-wine.XXXXXX")
   touch "$dir/$marker"
   mkdir "$dir/home"
-  trap 'PIXELFOLD_WINE_DIR='"$dir"' down' ERR
+  trap 'failed_up '"$dir" ERR
   use_environment "$dir"
 
   # Without a display number Xvfb takes a free one and reports it on fd 3.
@@ -83,6 +83,13 @@ REG
     printf 'export %s=%q\n' "$name" "${!name}"
   done
   printf 'export PIXELFOLD_WINE_DIR=%q\n' "$dir"
+}
+
+# Says what the Wine commands of a desktop that did not come up wrote, then tears it down.
+failed_up() {
+  echo "wine-desktop: the desktop did not come up; the end of its Wine log:" >&2
+  tail -n 20 "$1/wine.log" >&2 2>/dev/null || true
+  PIXELFOLD_WINE_DIR=$1 down
 }
 
 down() {

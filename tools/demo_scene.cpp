@@ -97,7 +97,6 @@ bool openTrayMenu(const StartedProcess& pixelfold) {
   if (!clickAt(centreOf(icon))) return false;
   if (waitForWindow(pixelfold, L"#32768", true, 5s) == nullptr) return false;
   // The menu's opening moved the keyboard focus.
-  waitForInputToSettle();
   return true;
 }
 
@@ -146,8 +145,7 @@ bool saveHowToUse(const StartedProcess& pixelfold, const std::wstring& path) {
   if (dialog == nullptr) return false;
   const bool saved = saveWindowPicture(dialog, path);
   SetForegroundWindow(dialog);
-  pressChordSettled({VK_MENU}, VK_F4);
-  return saved;
+  return pressChord({VK_MENU}, VK_F4, [&] { return !IsWindowVisible(dialog); }) && saved;
 }
 
 // The second item of Help, chosen from the menu as a user opens it.

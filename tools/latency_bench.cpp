@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "driver_input.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 #include "scene_processes.h"
@@ -20,14 +19,12 @@ bool scaleAndUndo(LatencyRun& run, const StartedProcess& scaler, HWND game, cons
   if (!scaled) return false;
   run.microseconds.push_back(static_cast<double>(scaled->call.microseconds - scaled->pressedAt));
   run.repeatedPresses += scaled->attempts - 1;
-  waitForInputToSettle();
 
   const auto undone = pressShortcutUntil(scaler, MagFunction::uninitialize);
   if (!undone) return false;
   run.repeatedPresses += undone->attempts - 1;
   // A moved game goes back before the next round starts from the same place.
   const bool back = waitFor([&] { return clientRectOnScreen(game) == home; }, 3s);
-  waitForInputToSettle();
   return back;
 }
 
@@ -37,7 +34,6 @@ LatencyRun measureLatency(const std::wstring& scalerPath, HWND game, int rounds)
   LatencyRun run;
   const StartedProcess scaler = startScaler(scalerPath);
   if (waitUntilIdle(scaler)) {
-    waitForInputToSettle();
     const Rect home = clientRectOnScreen(game);
     int round = 0;
     while (round < rounds && scaleAndUndo(run, scaler, game, home)) ++round;

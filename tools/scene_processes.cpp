@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "driver_input.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 
@@ -57,7 +56,6 @@ bool bringToFront(HWND window) {
   if (GetForegroundWindow() == window) return true;
   SetForegroundWindow(window);
   const bool inFront = waitFor([&] { return GetForegroundWindow() == window; }, 5s);
-  waitForInputToSettle();
   return inFront;
 }
 

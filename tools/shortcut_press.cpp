@@ -34,12 +34,11 @@ std::optional<AnsweredPress> pressShortcutUntil(const StartedProcess& scaler,
     AnsweredPress press;
     press.attempts = attempt;
     press.pressedAt = qpcMicroseconds();
-    pressChord({VK_MENU}, VK_F11);
+    sendKeyStrokes({{VK_MENU, false}, {VK_F11, false}, {VK_F11, true}, {VK_MENU, true}});
     if (const auto call = awaitCall(scaler, function, press.pressedAt)) {
       press.call = *call;
       return press;
     }
-    waitForInputToSettle();
   }
   return std::nullopt;
 }

@@ -15,6 +15,5 @@ struct AnsweredPress {
 };
 
 // Presses Alt+F11 (SendInput) until the scaler records a call of that function, a few times
-// at most: Wine can drop a synthetic Alt that is down while it re-reads the X keyboard state
-// after a focus change or a pointer warp, and the press then does nothing.
+// at most.
 std::optional<AnsweredPress> pressShortcutUntil(const StartedProcess& scaler, MagFunction function);

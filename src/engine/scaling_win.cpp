@@ -124,11 +124,13 @@ void unscale() {
   magnificationOff();
   hideBackground();
   showTaskbarAgain();
-  // Taken before anything moves, so the pointer stays over the same spot.
+  // Taken before anything moves, so the pointer stays over the same spot: the
+  // move back is not waited for, and may or may not be done when it is read.
+  const Rect client = clientRectOnScreen(state.target);
   const Point cursorOffset = cursorOffsetInClient(state.target);
   restoreCursorClip();
   const Point moveBy = restoreTargetPosition();
-  restoreCursorInClient(offsetBy(clientRectOnScreen(state.target), moveBy), cursorOffset);
+  restoreCursorInClient(offsetBy(client, moveBy), cursorOffset);
   setScaled(false);
 }
 

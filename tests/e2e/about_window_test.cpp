@@ -145,7 +145,7 @@ TEST_P(AboutWindowTest, ChosenAgainWhileShownStaysWhereItIs) {
 TEST_P(AboutWindowTest, EscapeHidesItWhileItIsActive) {
   const HWND about = chooseAbout();
   ASSERT_NE(about, nullptr);
-  waitForInputToSettle();
+  ASSERT_TRUE(waitFor([&] { return takesKeys(about); }, 5s));
   pressKey(VK_ESCAPE);
   EXPECT_TRUE(eventually(aboutHidden, pixelfold.id));
   EXPECT_TRUE(isRunning(pixelfold));
@@ -156,8 +156,7 @@ TEST_P(AboutWindowTest, EscapeWhileAnotherWindowOfTheProgramIsActiveLeavesIt) {
   ASSERT_NE(about, nullptr);
   // The menu's owner, the program's main window, is the active one now.
   ASSERT_TRUE(openMenu());
-  waitForInputToSettle();
-  pressKey(VK_ESCAPE);
+  ASSERT_TRUE(pressEscapeInMenu());
   // The menu closing on it shows that the key reached the program.
   ASSERT_TRUE(eventually(noMenuOpen, pixelfold.id));
   EXPECT_TRUE(holdsThroughout([&] { return IsWindowVisible(about) != FALSE; }, 500ms));

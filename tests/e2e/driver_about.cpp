@@ -1,11 +1,12 @@
 #include "driver_about.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "driver_windows.h"
-#include "ui/about_layout.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ struct AboutControlSeen {
   std::wstring className;
   std::wstring text;
   Rect rect;  // in the About window's client area
-  friend bool operator==(const AboutControlSeen&, const AboutControlSeen&) = default;
 };
 
 void PrintTo(const AboutControlSeen& control, std::ostream* out) {
@@ -23,7 +23,27 @@ void PrintTo(const AboutControlSeen& control, std::ostream* out) {
   PrintTo(control.rect, out);
 }
 
-// Measured here as the program measures: "MS Shell Dlg" of the pixel height on the screen.
+// The window's sizes, worked out by hand: at 96 DPI fonts of 13 pixels (the texts), 20 (the
+// name) and 11 (the note), margins of 10, buttons 8 wider and 5 higher than their text on each
+// side, and a client area at least 410 wide; at 144 DPI each half as much again, halves
+// rounded up.
+struct AboutSizes {
+  int mainFont = 0;
+  int titleFont = 0;
+  int smallFont = 0;
+  int margin = 0;
+  int buttonPaddingX = 0;
+  int buttonPaddingY = 0;
+  int minimumClientWidth = 0;
+};
+
+std::optional<AboutSizes> aboutSizesAt(double scale) {
+  if (scale == 1.0) return AboutSizes{13, 20, 11, 10, 8, 5, 410};
+  if (scale == 1.5) return AboutSizes{20, 30, 17, 15, 12, 8, 615};
+  return std::nullopt;
+}
+
+// Measured as Windows draws a control's text: "MS Shell Dlg" of the pixel height on the screen.
 class TextMeasure {
  public:
   explicit TextMeasure(int pixelSize)
@@ -38,9 +58,10 @@ class TextMeasure {
     const RECT rect = calculated(text, {}, DT_SINGLELINE);
     return {rect.right - rect.left, rect.bottom - rect.top};
   }
-  int wrappedHeight(const std::wstring& text, int width) const {
+  // The text wrapped to the width: its widest line and its height.
+  Size wrapped(const std::wstring& text, int width) const {
     const RECT rect = calculated(text, {0, 0, width, 0}, DT_WORDBREAK);
-    return rect.bottom - rect.top;
+    return {rect.right - rect.left, rect.bottom - rect.top};
   }
 
  private:
@@ -57,45 +78,6 @@ class TextMeasure {
   HFONT font_;
 };
 
-AboutLayout expectedLayout(const ExpectedAbout& expected, double scale) {
-  const AboutFontSizes sizes = aboutFontSizes(scale);
-  const TextMeasure mainText(sizes.mainSize);
-  const TextMeasure titleText(sizes.titleSize);
-  const TextMeasure smallText(sizes.smallSize);
-  const AboutLineSizes lines{.name = titleText.line(expected.name),
-                             .version = mainText.line(expected.version),
-                             .author = mainText.line(expected.author),
-                             .webpageButton = mainText.line(expected.webpageButton),
-                             .supportButton = mainText.line(expected.supportButton)};
-  return layOutAbout(scale, lines, [&](AboutText text, int width) {
-    switch (text) {
-      case AboutText::name:
-        return titleText.wrappedHeight(expected.name, width);
-      case AboutText::version:
-        return mainText.wrappedHeight(expected.version, width);
-      case AboutText::description:
-        return mainText.wrappedHeight(expected.description, width);
-      case AboutText::author:
-        return mainText.wrappedHeight(expected.author, width);
-      case AboutText::disclaimer:
-        break;
-    }
-    return smallText.wrappedHeight(expected.disclaimer, width);
-  });
-}
-
-// In the order the program creates them.
-std::vector<AboutControlSeen> expectedControls(const ExpectedAbout& expected,
-                                               const AboutLayout& layout) {
-  return {{1, L"Static", expected.name, layout.name},
-          {2, L"Static", expected.version, layout.version},
-          {4, L"Static", expected.description, layout.description},
-          {3, L"Static", expected.author, layout.author},
-          {5, L"Static", expected.disclaimer, layout.disclaimer},
-          {6, L"Button", expected.webpageButton, layout.webpageButton},
-          {7, L"Button", expected.supportButton, layout.supportButton}};
-}
-
 std::vector<AboutControlSeen> controlsSeen(HWND about) {
   const Rect client = clientRectOnScreen(about);
   std::vector<AboutControlSeen> controls;
@@ -108,6 +90,103 @@ std::vector<AboutControlSeen> controlsSeen(HWND about) {
                          rect.bottom - client.top}});
   }
   return controls;
+}
+
+// In the order the program creates them; the rectangles are checked apart.
+std::vector<AboutControlSeen> expectedControls(const ExpectedAbout& expected) {
+  return {{1, L"Static", expected.name, {}},         {2, L"Static", expected.version, {}},
+          {4, L"Static", expected.description, {}},  {3, L"Static", expected.author, {}},
+          {5, L"Static", expected.disclaimer, {}},   {6, L"Button", expected.webpageButton, {}},
+          {7, L"Button", expected.supportButton, {}}};
+}
+
+bool sameControls(const std::vector<AboutControlSeen>& seen,
+                  const std::vector<AboutControlSeen>& wanted) {
+  if (seen.size() != wanted.size()) return false;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    if (seen[i].id != wanted[i].id || seen[i].className != wanted[i].className ||
+        seen[i].text != wanted[i].text) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The first property of the layout that the window breaks, or nothing. The controls are those
+// of expectedControls, in that order.
+std::optional<std::string> brokenLayoutProperty(const std::vector<AboutControlSeen>& controls,
+                                                Size client, const AboutSizes& sizes) {
+  const Rect& name = controls[0].rect;
+  const Rect& version = controls[1].rect;
+  const Rect& description = controls[2].rect;
+  const Rect& author = controls[3].rect;
+  const Rect& disclaimer = controls[4].rect;
+  const Rect& webpage = controls[5].rect;
+  const Rect& support = controls[6].rect;
+  const int margin = sizes.margin;
+
+  if (client.width < sizes.minimumClientWidth) return "the client area is too narrow";
+  if (name.left != margin || name.top != margin) return "the name is not a margin from the corner";
+  for (const AboutControlSeen& control : controls) {
+    if (control.rect.right > client.width - margin)
+      return "a control reaches into the right margin";
+  }
+  for (const Rect* paragraph : {&description, &disclaimer}) {
+    if (paragraph->right != client.width - margin)
+      return "a paragraph is not as wide as the window";
+  }
+  for (const Rect* text : {&version, &description, &author, &disclaimer, &webpage}) {
+    if (text->left != margin) return "a control is not a margin from the left edge";
+  }
+
+  // Each text is exactly as high as its control, on the lines it needs at its control's width,
+  // and the lines of the name, the version and the author each fit on one.
+  const TextMeasure mainText(sizes.mainFont);
+  const TextMeasure titleText(sizes.titleFont);
+  const TextMeasure smallText(sizes.smallFont);
+  const struct {
+    const AboutControlSeen& control;
+    const TextMeasure& font;
+    bool oneLine;
+  } texts[] = {{controls[0], titleText, true},
+               {controls[1], mainText, true},
+               {controls[2], mainText, false},
+               {controls[3], mainText, true},
+               {controls[4], smallText, false}};
+  for (const auto& text : texts) {
+    const Rect& rect = text.control.rect;
+    const Size wrapped = text.font.wrapped(text.control.text, width(rect));
+    if (wrapped.height != height(rect) || wrapped.width > width(rect)) {
+      return "the text " + utf8Of(text.control.text) + " does not fill its control";
+    }
+    if (text.oneLine && text.font.line(text.control.text).width != width(rect)) {
+      return "the line " + utf8Of(text.control.text) + " is not as wide as its control";
+    }
+  }
+
+  // One under the other, the version right under the name, the other paragraphs one gap apart.
+  if (version.top != name.bottom) return "the version is not right under the name";
+  const int gap = description.top - version.bottom;
+  if (gap <= 0 || author.top - description.bottom != gap || disclaimer.top - author.bottom != gap) {
+    return "the paragraphs are not one and the same gap apart";
+  }
+  if (webpage.top <= disclaimer.bottom + gap) return "the buttons are not well below the note";
+
+  // The buttons in one row under the note, a margin apart, each its text with the padding.
+  if (support.top != webpage.top || height(support) != height(webpage)) {
+    return "the buttons are not in one row";
+  }
+  if (support.left != webpage.right + margin) return "the buttons are not a margin apart";
+  if (webpage.bottom + margin != client.height)
+    return "the buttons are not a margin from the bottom";
+  for (const AboutControlSeen* button : {&controls[5], &controls[6]}) {
+    const Size line = mainText.line(button->text);
+    if (width(button->rect) != line.width + 2 * sizes.buttonPaddingX ||
+        height(button->rect) != line.height + 2 * sizes.buttonPaddingY) {
+      return "the button " + utf8Of(button->text) + " is not its text with the padding";
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -126,20 +205,20 @@ testing::AssertionResult aboutShows(DWORD processId, const ExpectedAbout& expect
     return testing::AssertionFailure()
            << "the About window's caption is " << testing::PrintToString(caption);
   }
-  const AboutLayout layout = expectedLayout(expected, scale);
-  const Rect client = clientRectOnScreen(about);
-  const Size clientSize{width(client), height(client)};
-  if (clientSize != layout.client) {
-    return testing::AssertionFailure()
-           << "the About window's client area is " << clientSize.width << "x" << clientSize.height
-           << ", not " << layout.client.width << "x" << layout.client.height;
-  }
+  const std::optional<AboutSizes> sizes = aboutSizesAt(scale);
+  if (!sizes) return testing::AssertionFailure() << "no sizes are worked out for scale " << scale;
   const std::vector<AboutControlSeen> seen = controlsSeen(about);
-  const std::vector<AboutControlSeen> wanted = expectedControls(expected, layout);
-  if (seen != wanted) {
+  if (!sameControls(seen, expectedControls(expected))) {
     return testing::AssertionFailure() << "the About window holds\n"
                                        << testing::PrintToString(seen) << "\ninstead of\n"
-                                       << testing::PrintToString(wanted);
+                                       << testing::PrintToString(expectedControls(expected));
+  }
+  const Rect client = clientRectOnScreen(about);
+  if (const std::optional<std::string> broken =
+          brokenLayoutProperty(seen, {width(client), height(client)}, *sizes)) {
+    return testing::AssertionFailure() << *broken << ": the client area is " << width(client) << "x"
+                                       << height(client) << ", the controls\n"
+                                       << testing::PrintToString(seen);
   }
   return testing::AssertionSuccess();
 }

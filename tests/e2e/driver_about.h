@@ -14,8 +14,9 @@
 HWND findAboutWindow(DWORD processId);
 
 // Does the program show its About window with the caption and, in their order, the controls
-// of the language, each where the program's layout puts it for its text as Wine measures it
-// here at the scale, in a client area of the layout's size.
+// of the language, laid out as worked out by hand for the scale (1 or 1.5): each text filling
+// its control as Wine measures it here, the margins all alike, the paragraphs one gap apart and
+// the buttons in one row.
 testing::AssertionResult aboutShows(DWORD processId, const ExpectedAbout& expected, double scale);
 testing::AssertionResult aboutHidden(DWORD processId);
 

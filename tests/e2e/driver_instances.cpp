@@ -72,13 +72,13 @@ StartedProcess startProcessWith(Token token, const std::wstring& path,
 StartedProcess startCopy(Token token, const std::wstring& options, const std::wstring& path) {
   const std::wstring folder = freshWorkingDirectory();
   std::ofstream(std::filesystem::path(folder + L"\\settings"));
-  const std::wstring log = folder + L"\\magnification-calls.txt";
+  const RecordPaths records = keepRecordsIn(folder);
   // Inherited by the child; the tests run one at a time.
-  SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", log.c_str());
   SetEnvironmentVariableW(L"PIXELFOLD_END_RECORD", (folder + L"\\" + endRecordName).c_str());
   StartedProcess copy = startProcessWith(token, path, options, folder);
   SetEnvironmentVariableW(L"PIXELFOLD_END_RECORD", nullptr);
-  copy.magnificationLog = log;
+  copy.magnificationLog = records.magnificationLog;
+  copy.requestLog = records.requestLog;
   return copy;
 }
 

@@ -4,6 +4,7 @@
 
 #include "driver_input.h"
 #include "driver_magnification.h"
+#include "driver_shortcuts.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 
@@ -29,18 +30,19 @@ ScopedHotkey::~ScopedHotkey() {
   }
 }
 
-bool waitForOwnHotkey(int id, std::chrono::milliseconds timeout) {
+bool tookOwnHotkey(int id) {
   bool received = false;
-  waitFor(
-      [&] {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, WM_HOTKEY, WM_HOTKEY, PM_REMOVE)) {
-          received = received || message.wParam == static_cast<WPARAM>(id);
-        }
-        return received;
-      },
-      timeout);
+  MSG message;
+  while (PeekMessageW(&message, nullptr, WM_HOTKEY, WM_HOTKEY, PM_REMOVE)) {
+    received = received || message.wParam == static_cast<WPARAM>(id);
+  }
   return received;
+}
+
+bool pressCtrlAltDeleteUnwatched() {
+  const ScopedHotkey letter(9, MOD_CONTROL | MOD_ALT, 'A');
+  return letter.registered && pressChord({VK_CONTROL, VK_MENU, VK_DELETE}, 'A',
+                                         [&] { return tookOwnHotkey(letter.id); });
 }
 
 void LifecycleTest::startGame(const FixtureGameOptions& options) {
@@ -50,11 +52,27 @@ void LifecycleTest::startGame(const FixtureGameOptions& options) {
 }
 
 void LifecycleTest::scaleWithHotkey(const ExpectedScaling& expected) {
-  pressScaleHotkeySettled();
-  ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, expected));
+  ASSERT_NO_FATAL_FAILURE(expectScaledByHotkey(game.window, expected));
+}
+
+void LifecycleTest::expectScalingModeEnded(HWND window, const ExpectedScaling& expected,
+                                           std::chrono::milliseconds observation) {
+  ASSERT_NO_FATAL_FAILURE(expectNoReactionToFront(window, observation));
+  ASSERT_NO_FATAL_FAILURE(expectScaledByHotkey(window, expected));
+}
+
+void LifecycleTest::expectNoReactionToFront(HWND window, std::chrono::milliseconds observation) {
+  const size_t calls = callCount();
+  SetForegroundWindow(window);
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window; }, std::chrono::seconds(5)));
+  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, observation));
+}
+
+void LifecycleTest::expectScaledByHotkey(HWND window, const ExpectedScaling& expected) {
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
+  ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, window, expected));
   // The scaling ends with the game brought to the front, after the bands took it.
-  ASSERT_TRUE(
-      waitFor([&] { return GetForegroundWindow() == game.window; }, std::chrono::seconds(2)));
+  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window; }, std::chrono::seconds(2)));
 }
 
 size_t LifecycleTest::callCount() const { return readMagCalls(pixelfold.magnificationLog).size(); }

@@ -26,9 +26,14 @@ struct ScopedHotkey {
   bool registered;
 };
 
-// Takes the WM_HOTKEY messages of this thread's queue; true when one with the id came before
-// the time was up.
-bool waitForOwnHotkey(int id, std::chrono::milliseconds timeout);
+// Takes the WM_HOTKEY messages waiting in this thread's queue; true when one with the id was
+// among them.
+bool tookOwnHotkey(int id);
+
+// Ctrl+Alt+Delete with a letter under it where the program watches no keys: a hotkey of the
+// test's own on Ctrl+Alt and the letter shows that the keys came through. False when they did
+// not.
+[[nodiscard]] bool pressCtrlAltDeleteUnwatched();
 
 // Another window, clear of every place the games of the worked layouts take: 320x240 at
 // 1500,700, factor 4 where it is.
@@ -63,6 +68,15 @@ class LifecycleTest : public E2eTest {
   // Alt+F11 over the game, then waits until it is scaled as expected and in front again.
   void scaleWithHotkey(const ExpectedScaling& expected);
   size_t callCount() const;
+
+  // Scaling mode is off: the window comes to the front and nothing reacts for the time of
+  // observation; then Alt+F11 scales it as expected, which shows that the program was there
+  // to react.
+  void expectScalingModeEnded(HWND window, const ExpectedScaling& expected,
+                              std::chrono::milliseconds observation = std::chrono::seconds(1));
+  // The two halves of that.
+  void expectNoReactionToFront(HWND window, std::chrono::milliseconds observation);
+  void expectScaledByHotkey(HWND window, const ExpectedScaling& expected);
 
   FixtureGame game;
   Point gameOrigin;

@@ -46,6 +46,12 @@ TransformSource transformSource() {
   return source;
 }
 
+std::wstring installedStandinPath() {
+  wchar_t folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  return std::wstring(folder, length) + L"\\Magnification.dll";
+}
+
 bool transformsAreRecorded() { return transformSource() == TransformSource::record; }
 
 TransformInForce transformInForce(const std::vector<MagCall>& calls) {
@@ -74,10 +80,7 @@ TransformInForce systemTransform() {
   using InitializeCall = BOOL(WINAPI*)();
   using GetTransformCall = BOOL(WINAPI*)(float*, int*, int*);
   static const auto getTransform = []() -> GetTransformCall {
-    wchar_t folder[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-    const HMODULE library =
-        LoadLibraryW((std::wstring(folder, length) + L"\\Magnification.dll").c_str());
+    const HMODULE library = LoadLibraryW(installedStandinPath().c_str());
     if (library == nullptr) return nullptr;
     const auto initialize = reinterpret_cast<InitializeCall>(
         reinterpret_cast<void*>(GetProcAddress(library, "MagInitialize")));

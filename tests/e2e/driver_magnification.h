@@ -26,6 +26,11 @@ enum class TransformSource { record, system };
 
 // The source a value names; empty text names the default. Nothing for any other text.
 std::optional<TransformSource> transformSourceNamed(const std::wstring& name);
+// The magnification library as the program finds it, in the system folder: under Wine the
+// stand-in, which the suite installs there before its first case and removes after the last;
+// on Windows the system's own.
+std::wstring installedStandinPath();
+
 // The source of this run; a value that names none stops the run.
 TransformSource transformSource();
 bool transformsAreRecorded();  // the record, with every call, is there to read

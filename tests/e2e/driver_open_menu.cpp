@@ -130,9 +130,9 @@ testing::AssertionResult noMenuOpen(DWORD processId) {
 }
 
 // Down from no selection selects the first item, and separators are skipped; Right opens a
-// submenu with its first item selected. The menu's opening moved the keyboard focus.
+// submenu with its first item selected. False also when the menu does not take the keys.
 bool chooseWithKeyboard(const OpenMenu& menu, unsigned id) {
-  waitForInputToSettle();
+  if (!waitFor(menuTakesKeys, 5s)) return false;
   int topPosition = -1;
   int subPosition = -1;
   for (const OpenMenuEntry& entry : menu.entries) {
@@ -153,6 +153,12 @@ bool chooseWithKeyboard(const OpenMenu& menu, unsigned id) {
     return true;
   }
   return false;
+}
+
+bool pressEscapeInMenu() {
+  if (!waitFor(menuTakesKeys, 5s)) return false;
+  pressKey(VK_ESCAPE);
+  return true;
 }
 
 bool chooseWithMouse(const std::wstring& record, unsigned id) {

@@ -33,8 +33,10 @@ testing::AssertionResult menuShows(const std::wstring& record,
 // Read from the windows: the record outlives a program that ended with its menu open.
 testing::AssertionResult noMenuOpen(DWORD processId);
 
-// Chooses the item with the arrow keys and Enter, through its submenu if it is in one; false
-// when the menu has no such item.
+// Chooses the item with the arrow keys and Enter, through its submenu if it is in one, once the
+// menu takes key presses; false when it does not or when the menu has no such item.
 bool chooseWithKeyboard(const OpenMenu& menu, unsigned id);
+// Presses Escape once the menu takes key presses; false when it does not.
+bool pressEscapeInMenu();
 // Clicks the item, after a click on its submenu if it is in one.
 bool chooseWithMouse(const std::wstring& record, unsigned id);

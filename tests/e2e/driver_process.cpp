@@ -86,16 +86,19 @@ StartedProcess startPixelfold(const std::wstring& options) {
   return startPixelfoldIn(freshWorkingDirectory(), options);
 }
 
+RecordPaths keepRecordsIn(const std::wstring& folder) {
+  const RecordPaths records{folder + L"\\magnification-calls.txt", folder + L"\\requests.txt"};
+  SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", records.magnificationLog.c_str());
+  SetEnvironmentVariableW(L"PIXELFOLD_REQUEST_LOG", records.requestLog.c_str());
+  return records;
+}
+
 StartedProcess startPixelfoldIn(const std::wstring& folder, const std::wstring& options,
                                 const std::wstring& executable) {
-  const std::wstring log = folder + L"\\magnification-calls.txt";
-  const std::wstring requests = folder + L"\\requests.txt";
-  // Inherited by the child; the tests run one at a time.
-  SetEnvironmentVariableW(L"PIXELFOLD_MAG_LOG", log.c_str());
-  SetEnvironmentVariableW(L"PIXELFOLD_REQUEST_LOG", requests.c_str());
+  const RecordPaths records = keepRecordsIn(folder);
   StartedProcess process = startProcess(executable, options, folder);
-  process.magnificationLog = log;
-  process.requestLog = requests;
+  process.magnificationLog = records.magnificationLog;
+  process.requestLog = records.requestLog;
   return process;
 }
 

@@ -30,8 +30,15 @@ std::wstring builtStandinPath();
 // A new empty folder under the Windows temp folder.
 std::wstring freshWorkingDirectory();
 
-// Starts the program in a fresh working directory with its magnification record and its
-// record of requests there.
+// Where a program started next keeps its magnification record and its record of requests:
+// files of the folder, named in the environment that it inherits (the tests run one at a time).
+struct RecordPaths {
+  std::wstring magnificationLog;
+  std::wstring requestLog;
+};
+RecordPaths keepRecordsIn(const std::wstring& folder);
+
+// Starts the program in a fresh working directory with its records there.
 // The handle is null when the process could not be started.
 StartedProcess startPixelfold(const std::wstring& options);
 // The same in a folder of the caller's, also with a copy of the program.

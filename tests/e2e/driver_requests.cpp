@@ -35,6 +35,39 @@ bool readClip(std::istringstream& in, std::int64_t microseconds, ProgramRequests
   return true;
 }
 
+bool readHookCall(std::istringstream& in, std::int64_t microseconds, ProgramRequests& requests) {
+  KeyboardHookCall call;
+  call.called = microseconds;
+  int flags[4] = {};
+  if (!(in >> call.key >> flags[0] >> flags[1] >> flags[2] >> flags[3])) return false;
+  call.up = flags[0] != 0;
+  call.altDown = flags[1] != 0;
+  call.ctrlDown = flags[2] != 0;
+  call.deleteDown = flags[3] != 0;
+  requests.keyboardHookCalls.push_back(call);
+  return true;
+}
+
+// Calls can nest (a hook that waits lets the next one in), so the return names its call.
+bool readHookReturn(std::istringstream& in, std::int64_t microseconds, ProgramRequests& requests) {
+  std::int64_t called = 0;
+  if (!(in >> called)) return false;
+  for (KeyboardHookCall& call : requests.keyboardHookCalls) {
+    if (call.called == called && !call.returned) {
+      call.returned = microseconds;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool readHotkey(std::istringstream& in, std::int64_t microseconds, ProgramRequests& requests) {
+  HotkeyTaken hotkey{microseconds, 0, 0};
+  if (!(in >> hotkey.modifiers >> hotkey.key)) return false;
+  requests.hotkeys.push_back(hotkey);
+  return true;
+}
+
 bool readLine(const std::string& line, DWORD program, ProgramRequests& requests) {
   std::istringstream in(line);
   std::int64_t microseconds = 0;
@@ -45,24 +78,26 @@ bool readLine(const std::string& line, DWORD program, ProgramRequests& requests)
   bool read = false;
   if (name == "SetWinEventHook") {
     read = readEventHook(in, requests);
+  } else if (name == "KeyboardHookCalled") {
+    read = readHookCall(in, microseconds, requests);
   } else if (name == "KeyboardHookReturned") {
-    KeyboardHookCall call{0, microseconds};
-    read = static_cast<bool>(in >> call.called);
-    if (read) requests.keyboardHookCalls.push_back(call);
+    read = readHookReturn(in, microseconds, requests);
+  } else if (name == "Hotkey") {
+    read = readHotkey(in, microseconds, requests);
   } else if (name == "KeyboardHookInstalled" || name == "KeyboardHookRemoved") {
     requests.keyboardHookChanges.push_back({microseconds, name == "KeyboardHookInstalled"});
     read = true;
   } else if (name == "ClipCursor") {
     read = readClip(in, microseconds, requests);
+  } else if (name == "SetCursorPos") {
+    CursorMove move{microseconds, {}};
+    read = static_cast<bool>(in >> move.place.x >> move.place.y);
+    if (read) requests.cursorMoves.push_back(move);
   } else if (name == "DebugOutput") {
     std::string text;
     std::getline(in >> std::ws, text);
     requests.debugLines.push_back(text);
     return true;
-  } else if (name == "Hotkey") {
-    HotkeyReceipt receipt{microseconds, 0};
-    read = static_cast<bool>(in >> receipt.id);
-    if (read) requests.hotkeys.push_back(receipt);
   }
   std::string rest;
   return read && !(in >> rest);

@@ -11,10 +11,11 @@
 #include "common/geometry_types.h"
 #include "driver_process.h"
 
-// The stand-in's record of what the program asked of the window manager (request_log.h in
-// tests/support): the window-event hooks it asked for, the installations and removals of its
-// low-level keyboard hook and each of its returns, its cursor clips, the hotkeys its message
-// loop took, and its lines of debug output.
+// The stand-in's record of what the program asked of the window manager and of the keys it was
+// given (request_log.h in tests/support): the window-event hooks it asked for, the
+// installations and removals of its low-level keyboard hook and each call of it, the hotkeys
+// its thread took, its cursor clips, the places it put the cursor and its lines of debug
+// output.
 
 struct EventHookRequest {
   DWORD event = 0;      // the lower bound; the program asks for one event per hook
@@ -28,8 +29,20 @@ struct EventHookRequest {
 void PrintTo(const EventHookRequest& request, std::ostream* out);
 
 struct KeyboardHookCall {
-  std::int64_t called = 0;  // microseconds, on the clock of the magnification record
-  std::int64_t returned = 0;
+  std::int64_t called = 0;               // microseconds, on the clock of the magnification record
+  std::optional<std::int64_t> returned;  // none while the call goes on
+  DWORD key = 0;                         // virtual-key code
+  bool up = false;                       // a release
+  // The keys as the hook reads them.
+  bool altDown = false;
+  bool ctrlDown = false;
+  bool deleteDown = false;
+};
+
+struct HotkeyTaken {
+  std::int64_t microseconds = 0;
+  UINT modifiers = 0;  // MOD_ flags
+  UINT key = 0;
 };
 
 struct KeyboardHookChange {
@@ -42,17 +55,18 @@ struct ClipRequest {
   std::optional<Rect> clip;  // none: ClipCursor(NULL), the cursor freed
 };
 
-struct HotkeyReceipt {
+struct CursorMove {
   std::int64_t microseconds = 0;
-  int id = 0;
+  Point place;
 };
 
 struct ProgramRequests {
   std::vector<EventHookRequest> eventHooks;  // in the order they were asked for
   std::vector<KeyboardHookChange> keyboardHookChanges;
-  std::vector<KeyboardHookCall> keyboardHookCalls;
+  std::vector<KeyboardHookCall> keyboardHookCalls;  // in the order they began
+  std::vector<HotkeyTaken> hotkeys;
   std::vector<ClipRequest> clips;
-  std::vector<HotkeyReceipt> hotkeys;   // the WM_HOTKEY messages its loop took
+  std::vector<CursorMove> cursorMoves;
   std::vector<std::string> debugLines;  // what it wrote with OutputDebugStringW
 };
 

@@ -7,18 +7,50 @@
 #include <tuple>
 #include <vector>
 
-#include "driver_input.h"
 #include "driver_magnification.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// For 100 ms after a move Wine answers GetCursorPos from its own record of it, and from the X
+// pointer after that, which may not have followed (Wine refuses to warp it while a clip holds
+// it): only a place read back for longer than that shows where the pointer is.
+constexpr auto wineCursorRecordPeriod = 120ms;
+
+// Wine carries the pointer's arrival to the program of the window under it as X events, which
+// that program turns into a move of the pointer to where X had it: taken late, after someone
+// else moved the pointer on, that would take it back. A thread takes the X events that came
+// in before it waits for messages again, so once it has answered two messages in a row, the
+// events that were there before the first are taken.
+void letWindowUnderTakeThePointer(Point place) {
+  const HWND window = WindowFromPoint({place.x, place.y});
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  if (processId == 0 || processId == GetCurrentProcessId()) return;
+  for (int answer = 0; answer < 2; ++answer) {
+    SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+  }
+}
+
+}  // namespace
+
+bool pointerSettlesAt(Point place) {
+  return waitFor(
+      [&] {
+        return cursorPosition() == place &&
+               holdsThroughout([&] { return cursorPosition() == place; }, wineCursorRecordPeriod);
+      },
+      2s);
+}
+
 bool placeCursor(Point place) {
   SetCursorPos(place.x, place.y);
-  // Read back from the X pointer, not from Wine's record of the call.
-  waitForInputToSettle();
-  return waitFor([&] { return cursorPosition() == place; }, 2s);
+  const bool settled = pointerSettlesAt(place);
+  letWindowUnderTakeThePointer(place);
+  return settled;
 }
 
 Point cursorPosition() {
@@ -117,7 +149,7 @@ testing::AssertionResult desktopIsBack(const StartedProcess& pixelfold, HWND gam
     wrong = "the magnification is on";
   } else if (shownBandCount(pixelfold.id) != 0) {
     wrong = "a band is shown";
-  } else if (!IsWindowVisible(findTaskbar())) {
+  } else if (!taskbarShown()) {
     wrong = "the taskbar is hidden";
   } else if (IsWindow(game) && topLeft(windowRect(game)) != windowOrigin) {
     wrong = "the game is not back at its place";

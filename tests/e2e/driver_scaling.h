@@ -11,9 +11,11 @@
 // One scaling as a user and the window manager see it: what the screen, the windows and the
 // record of the magnification calls must show while a game is scaled, and once it is over.
 
-// Puts the cursor there and reads it back; false when it is not there. Wine answers from its
-// own record of the last SetCursorPos for a moment, and from the X pointer after that.
+// Puts the cursor there and waits until the X pointer is there; false when it does not get
+// there.
 bool placeCursor(Point place);
+// Waits until the X pointer is there, whoever moved it; false when it does not get there.
+bool pointerSettlesAt(Point place);
 Point cursorPosition();
 Rect cursorClip();
 Rect virtualScreen();  // the clip of a free cursor

@@ -27,12 +27,6 @@ class StandinEnvironment : public ::testing::Environment {
 
 }  // namespace
 
-std::wstring installedStandinPath() {
-  wchar_t folder[MAX_PATH];
-  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  return std::wstring(folder, length) + L"\\Magnification.dll";
-}
-
 ScopedStandinRemoval::ScopedStandinRemoval() {
   removed = MoveFileExW(installedStandinPath().c_str(), setAsidePath().c_str(),
                         MOVEFILE_REPLACE_EXISTING) != FALSE;

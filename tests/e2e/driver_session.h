@@ -5,12 +5,9 @@
 #include <chrono>
 #include <string>
 
+#include "driver_magnification.h"
 #include "driver_process.h"
 #include "driver_wait.h"
-
-// The stand-in as the program finds it: in the prefix's system folder. The suite installs it
-// there before its first case and removes it after the last.
-std::wstring installedStandinPath();
 
 // Takes the stand-in out of the system folder for one case, and puts it back.
 struct ScopedStandinRemoval {

@@ -1,8 +1,11 @@
 #include "driver_task_dialog.h"
 
+#include <chrono>
+
 #include "driver_input.h"
 #include "driver_mouse.h"
 #include "driver_pixels.h"
+#include "driver_wait.h"
 #include "driver_windows.h"
 
 namespace {
@@ -45,12 +48,8 @@ testing::AssertionResult dialogShows(DWORD processId, const ExpectedTaskDialog& 
   const HWND dialog = shownDialog(processId);
   if (dialog == nullptr) return testing::AssertionFailure() << "no dialog shows";
   const TaskDialogTexts texts = readTaskDialog(dialog);
-  const std::wstring link = L"<a href=\"" + expected.link + L"\">" + expected.link + L"</a>";
-  const bool endsWithLink =
-      texts.content.size() >= link.size() &&
-      texts.content.compare(texts.content.size() - link.size(), link.size(), link) == 0;
   if (texts.title == expected.title && texts.instruction == expected.instruction &&
-      texts.content.rfind(expected.contentStart, 0) == 0 && endsWithLink) {
+      texts.content == expected.content) {
     return testing::AssertionSuccess();
   }
   return testing::AssertionFailure()
@@ -71,7 +70,8 @@ bool clickDialogLink(HWND dialog) {
   return !isEmpty(link) && clickAt(centreOf(link));
 }
 
-void closeWithAltF4(HWND dialog) {
+bool closeWithAltF4(HWND dialog) {
   SetForegroundWindow(dialog);
-  pressChordSettled({VK_MENU}, VK_F4);
+  if (!waitFor([&] { return takesKeys(dialog); }, std::chrono::seconds(5))) return false;
+  return pressChord({VK_MENU}, VK_F4, [&] { return !IsWindowVisible(dialog); });
 }

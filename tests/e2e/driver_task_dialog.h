@@ -20,8 +20,7 @@ struct TaskDialogTexts {
 
 TaskDialogTexts readTaskDialog(HWND dialog);
 
-// Does the program show a dialog with the title, the instruction and a content that starts as
-// expected and ends with the link.
+// Does the program show a dialog with the title, the instruction and the content.
 testing::AssertionResult dialogShows(DWORD processId, const ExpectedTaskDialog& expected);
 testing::AssertionResult noDialogShows(DWORD processId);
 
@@ -29,5 +28,5 @@ testing::AssertionResult noDialogShows(DWORD processId);
 bool clickDialogLink(HWND dialog);
 
 // Wine does not close a task dialog that has only OK on Escape, as Windows does; Alt+F4 closes
-// it on both.
-void closeWithAltF4(HWND dialog);
+// it on both. False when it did not close.
+bool closeWithAltF4(HWND dialog);

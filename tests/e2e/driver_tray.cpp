@@ -109,6 +109,6 @@ void TrayTest::chooseFromMenu(unsigned id, bool withMouse) {
 void TrayTest::closeDialog() {
   const HWND dialog = shownDialog(pixelfold.id);
   ASSERT_NE(dialog, nullptr);
-  closeWithAltF4(dialog);
+  ASSERT_TRUE(closeWithAltF4(dialog));
   ASSERT_TRUE(eventually(noDialogShows, pixelfold.id));
 }

@@ -54,6 +54,32 @@ std::vector<HWND> messageBoxes(DWORD processId) { return topLevelWindows(process
 
 HWND findTaskbar() { return FindWindowW(L"Shell_TrayWnd", nullptr); }
 
+bool taskbarShown() { return IsWindowVisible(findTaskbar()) != FALSE; }
+
+namespace {
+
+bool guiThreadInfo(HWND window, GUITHREADINFO& info) {
+  info = {};
+  info.cbSize = sizeof info;
+  return window != nullptr &&
+         GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) != FALSE;
+}
+
+}  // namespace
+
+bool takesKeys(HWND window) {
+  GUITHREADINFO info;
+  return GetForegroundWindow() == window && guiThreadInfo(window, info) &&
+         info.hwndActive == window;
+}
+
+bool menuTakesKeys() {
+  const HWND front = GetForegroundWindow();
+  GUITHREADINFO info;
+  return guiThreadInfo(front, info) && info.hwndActive == front &&
+         (info.flags & GUI_INMENUMODE) != 0;
+}
+
 WindowInfo describeWindow(HWND window) {
   WindowInfo info;
   info.handle = window;

@@ -27,6 +27,15 @@ int shownWindowCount(DWORD processId, const wchar_t* className);
 int shownBandCount(DWORD processId);
 std::vector<HWND> messageBoxes(DWORD processId);  // class "#32770"
 HWND findTaskbar();                               // "Shell_TrayWnd"
+bool taskbarShown();
+
+// Is the window in front and the active one of its thread, so that key presses reach it: Wine
+// makes a window of another thread the foreground window at once, but the active one only
+// once that thread has taken the activation.
+bool takesKeys(HWND window);
+// Is a menu loop running on the thread of the foreground window, which is active there, so
+// that key presses reach the open menu.
+bool menuTakesKeys();
 
 WindowInfo describeWindow(HWND window);
 std::wstring windowText(HWND window);

@@ -1,8 +1,12 @@
 #pragma once
 
-// What the About window shows and opens in each language, written out by hand.
+// What the About window shows and opens in each language: the texts of shown_texts.h as
+// Windows calls give them.
 
 #include <string>
+
+#include "shown_texts.h"
+#include "utf8_text.h"
 
 struct ExpectedAbout {
   std::wstring caption;
@@ -17,34 +21,18 @@ struct ExpectedAbout {
   std::wstring thanksUrl;
 };
 
-inline const ExpectedAbout englishAbout{
-    .caption = L"About Pixelfold",
-    .name = L"Pixelfold",
-    .version = L"Version\u00A02.18 (64\u00A0bit)",
-    .description =
-        L"This application is intended for integer-ratio upscaling of\u00A0windowed "
-        L"games with no blur.",
-    .author = L"\u00A9\u00A02019\u20132021 Quennel, http://pixelfold.example",
-    .disclaimer =
-        L"This program is provided \u201Cas\u00A0is\u201D, without warranty "
-        L"of\u00A0any kind.",
-    .webpageButton = L"Pixelfold webpage",
-    .supportButton = L"Support the developer",
-    .pageUrl = L"http://pixelfold.example/en/projects/pixelfold/",
-    .thanksUrl = L"http://pixelfold.example/en/say-thanks/",
-};
+inline ExpectedAbout expectedAbout(const ShownTexts& shown) {
+  return {.caption = wideOfUtf8(shown.aboutTitle),
+          .name = wideOfUtf8(shown.programName),
+          .version = wideOfUtf8(shown.versionLine),
+          .description = wideOfUtf8(shown.aboutDescription),
+          .author = wideOfUtf8(shown.authorLine),
+          .disclaimer = wideOfUtf8(shown.aboutDisclaimer),
+          .webpageButton = wideOfUtf8(shown.webpageButton),
+          .supportButton = wideOfUtf8(shown.supportButton),
+          .pageUrl = wideOfUtf8(shown.pageUrl),
+          .thanksUrl = wideOfUtf8(shown.thanksUrl)};
+}
 
-inline const ExpectedAbout russianAbout{
-    .caption = L"О\u00A0программе Pixelfold",
-    .name = L"Pixelfold",
-    .version = L"Версия\u00A02.18 (64\u00A0бит)",
-    .description =
-        L"Программа предназначена для масштабирования оконных игр "
-        L"с\u00A0целочисленным коэффициентом без размытия.",
-    .author = L"\u00A9\u00A02019\u20142021 Quennel, http://pixelfold.example",
-    .disclaimer = L"Программа предоставляется «как\u00A0есть», без\u00A0каких-либо гарантий.",
-    .webpageButton = L"Веб-страница Pixelfold",
-    .supportButton = L"Поддержать автора",
-    .pageUrl = L"http://pixelfold.example/projects/pixelfold/",
-    .thanksUrl = L"http://pixelfold.example/say-thanks/",
-};
+inline const ExpectedAbout englishAbout = expectedAbout(englishShown);
+inline const ExpectedAbout russianAbout = expectedAbout(russianShown);

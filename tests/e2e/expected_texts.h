@@ -1,16 +1,19 @@
 #pragma once
 
-// What the program shows and opens in each language, written out by hand.
+// What the program shows and opens in each language: the texts of shown_texts.h as Windows
+// calls give them.
 
 #include <string>
 
 #include "expected_tray_menu.h"
+#include "shown_texts.h"
+#include "utf8_text.h"
 
 struct ExpectedTaskDialog {
   std::wstring title;
   std::wstring instruction;
-  std::wstring contentStart;  // the first sentence
-  std::wstring link;          // the address the content ends with, as a link
+  std::wstring content;  // with its link markup
+  std::wstring link;     // the address of the link
 };
 
 struct LanguageTexts {
@@ -21,29 +24,16 @@ struct LanguageTexts {
   std::wstring petitionUrl;
 };
 
-inline const std::wstring petitionUrl =
-    L"https://www.change.org/p/nvidia-amd-nvidia-we-need-integer-scaling-via-graphics-driver";
+inline LanguageTexts languageTexts(const ShownTexts& shown) {
+  return {.menu = shown.menu,
+          .tooltip = wideOfUtf8(shown.fullTitle),
+          .howToUse = {.title = wideOfUtf8(shown.howToTitle),
+                       .instruction = wideOfUtf8(shown.howToInstruction),
+                       .content = wideOfUtf8(shown.howToText),
+                       .link = wideOfUtf8(shown.pageUrl)},
+          .articleUrl = wideOfUtf8(shown.articleUrl),
+          .petitionUrl = wideOfUtf8(shown.petitionUrl)};
+}
 
-inline const LanguageTexts englishTexts{
-    .menu = englishMenu,
-    .tooltip = L"Pixelfold\u00A02.18 (64\u00A0bit)",
-    .howToUse = {.title = L"Pixelfold: how to\u00A0use",
-                 .instruction = L"How to\u00A0use Pixelfold",
-                 .contentStart = L"To\u00A0scale immediately, press the Alt+F11 keyboard shortcut "
-                                 L"when the\u00A0game window is active (focused).",
-                 .link = L"http://pixelfold.example/en/projects/pixelfold/"},
-    .articleUrl = L"http://pixelfold.example/en/articles/integer-scaling/",
-    .petitionUrl = petitionUrl,
-};
-
-inline const LanguageTexts russianTexts{
-    .menu = russianMenu,
-    .tooltip = L"Pixelfold\u00A02.18 (64\u00A0бит)",
-    .howToUse = {.title = L"Pixelfold: как пользоваться",
-                 .instruction = L"Как пользоваться Pixelfold",
-                 .contentStart = L"Для немедленного включения масштабирования нажмите сочетание "
-                                 L"клавиш Alt+F11 при активном окне игры.",
-                 .link = L"http://pixelfold.example/projects/pixelfold/"},
-    .articleUrl = L"http://pixelfold.example/articles/integer-scaling/",
-    .petitionUrl = petitionUrl,
-};
+inline const LanguageTexts englishTexts = languageTexts(englishShown);
+inline const LanguageTexts russianTexts = languageTexts(russianShown);

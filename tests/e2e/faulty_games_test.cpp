@@ -13,11 +13,11 @@
 
 #include "driver_faults.h"
 #include "driver_fixture_game.h"
-#include "driver_input.h"
 #include "driver_lifecycle.h"
 #include "driver_magnification.h"
 #include "driver_requests.h"
 #include "driver_scaling.h"
+#include "driver_shortcuts.h"
 #include "driver_test_window.h"
 #include "driver_windows.h"
 #include "worked_layouts.h"
@@ -55,7 +55,7 @@ TEST_F(FaultyGameTest, SecondGameScaledWhileTheFirstIsFollowedGetsHooksOfItsOwnT
   const FixtureGame other = startFixtureGame(otherWindow);
   ASSERT_NE(other.window, nullptr);
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, other.window, otherWindowScaled));
   EXPECT_TRUE(followsThreadOf(readProgramRequests(pixelfold), other.window));
 
@@ -68,15 +68,14 @@ TEST_F(FaultyGameTest, GameDestroyedWhileItIsLaidOutEndsTheScaling) {
   FixtureGameOptions vanishing = movedToFit.game;
   vanishing.vanishWhenMoved = true;
   ASSERT_NO_FATAL_FAILURE(startGame(vanishing));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
 
   ASSERT_TRUE(waitForExit(game.process, 10s).has_value());
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, nullptr, Point{}));
   // Scaling mode ended with it: another game in front is not scaled.
-  const size_t calls = callCount();
   const FixtureGame other = startFixtureGame(otherWindow);
   ASSERT_NE(other.window, nullptr);
-  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, 1s));
+  ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(other.window, otherWindowScaled));
 }
 
 const Rect frontClient{1500, 700, 1820, 940};
@@ -106,7 +105,7 @@ TEST_F(FaultyGameTest, GameMovedByTheUserWhileScaledGoesBackWhereTheUserPutIt) {
 
   const Point userPlace = dragClientTo(game.window, {50, 50});
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, movedToFit.expected));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, game.window, userPlace));
 }
 
@@ -114,7 +113,7 @@ TEST_F(FaultyGameTest, GameThatDoesNotAnswerIsNotScaled) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
   hangGame(game, 3000ms);
-  pressChord({VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
 
   EXPECT_TRUE(
       holdsThroughout([&] { return callCount() == 0 && shownBandCount(pixelfold.id) == 0; }, 4s));
@@ -125,7 +124,7 @@ TEST_F(FaultyGameTest, ScaledGameThatStopsAnsweringIsUnscaledWithoutWaitingForIt
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
   hangGame(game, 8s);
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
 
   // Everything but the game itself, which is moved back once it answers again.
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, nullptr, Point{}));
@@ -149,7 +148,7 @@ TEST_P(GameThatRefusesMoves, IsScaledWhereItIs) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(GetParam().game));
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(GetParam().expected));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
 }
 
@@ -191,8 +190,7 @@ TEST_F(FaultyGameTest, KeyboardHookReturnsBeforeTheScalingItTriggersIsDone) {
   FixtureGameOptions slow = movedToFit.game;
   slow.slowMovesMs = 1500;
   ASSERT_NO_FATAL_FAILURE(startGame(slow));
-  waitForInputToSettle();
-  pressChord({VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(waitFor(
       [&] { return bool(scaledAsExpected(pixelfold, game.window, movedToFit.expected)); }, 10s));
 
@@ -200,13 +198,18 @@ TEST_F(FaultyGameTest, KeyboardHookReturnsBeforeTheScalingItTriggersIsDone) {
   const std::optional<MagCall> transform = firstCallSince(readMagCalls(pixelfold.magnificationLog),
                                                           MagFunction::setFullscreenTransform, 0);
   ASSERT_TRUE(transform.has_value());
+  // Every call is recorded as it begins, so one still going on is seen too.
   const std::vector<KeyboardHookCall> calls = readProgramRequests(pixelfold).keyboardHookCalls;
   ASSERT_FALSE(calls.empty());
   for (const KeyboardHookCall& call : calls) {
-    if (call.called < transform->microseconds) {
-      EXPECT_LT(call.returned, transform->microseconds)
-          << "a hook call returned " << (call.returned - transform->microseconds)
-          << " us after the transform";
+    if (call.called >= transform->microseconds) continue;
+    if (!call.returned) {
+      ADD_FAILURE() << "the call for key " << call.key
+                    << " had not returned when the scaling showed";
+    } else {
+      EXPECT_LT(*call.returned, transform->microseconds)
+          << "the call for key " << call.key << " returned "
+          << (*call.returned - transform->microseconds) << " us after the transform";
     }
   }
 }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "driver_input.h"
 #include "driver_process.h"
 #include "driver_shell_calls.h"
+#include "driver_shortcuts.h"
 #include "driver_task_dialog.h"
 #include "driver_tray.h"
 #include "driver_tray_icon.h"
@@ -76,8 +76,8 @@ TEST_F(FirstRunTest, ShortcutsDoNothingWhileTheDialogIsOpen) {
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
   ASSERT_NO_FATAL_FAILURE(startGreeted(freshWorkingDirectory(), L""));
   SetForegroundWindow(game.window);
-  pressChordSettled({VK_MENU}, VK_F11);
-  pressChord({VK_CONTROL, VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
+  ASSERT_TRUE(pressDelayedScalingHotkey(pixelfold));
   EXPECT_TRUE(holdsThroughout(
       [&] { return callCount() == 0 && trayIconColour() == IconColour::blue; }, 1s));
 

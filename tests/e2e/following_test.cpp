@@ -8,7 +8,6 @@
 #include <string>
 
 #include "driver_fixture_game.h"
-#include "driver_input.h"
 #include "driver_lifecycle.h"
 #include "driver_scaling.h"
 #include "driver_windows.h"
@@ -177,11 +176,9 @@ TEST_F(FollowingTest, ClosedGameEndsScalingMode) {
   ASSERT_TRUE(stopFixtureGame(game));
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
 
-  const size_t calls = callCount();
   ASSERT_NO_FATAL_FAILURE(startGame(otherWindow));
-  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, 1s));
   // A new scaling follows the new game, not the closed one.
-  ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(otherWindowScaled));
+  ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(game.window, otherWindowScaled));
   dragClientTo(game.window, {1400, 600});
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, otherWindowDragged));
 }

@@ -14,6 +14,7 @@
 #include "driver_lifecycle.h"
 #include "driver_process.h"
 #include "driver_scaling.h"
+#include "driver_shortcuts.h"
 #include "driver_wait.h"
 #include "utf8_text.h"
 #include "worked_layouts.h"
@@ -70,7 +71,7 @@ class GameSettingsTest : public LifecycleTest {
   }
 
   void endScalingWithHotkey() {
-    pressScaleHotkeySettled();
+    ASSERT_TRUE(pressScaleHotkey(pixelfold));
     ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
   }
 
@@ -122,7 +123,7 @@ TEST_F(GameSettingsTest, DelayedScalingOfAListedGameUsesItsOwnSettings) {
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, fixedRatio.expected));
   ASSERT_NO_FATAL_FAILURE(endScalingWithHotkey());
 
-  pressChordSettled({VK_CONTROL, VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressDelayedScalingHotkey(pixelfold));
   // The delay is 5 seconds; the deadline only bounds the wait.
   EXPECT_TRUE(waitFor(
       [&] { return bool(scaledAsExpected(pixelfold, game.window, fixedRatio.expected)); }, 10s));

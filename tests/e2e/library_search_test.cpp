@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "driver_fixture_game.h"
-#include "driver_input.h"
 #include "driver_lifecycle.h"
 #include "driver_process.h"
 #include "driver_scaling.h"
+#include "driver_shortcuts.h"
 #include "driver_task_dialog.h"
 #include "driver_windows.h"
 #include "record_lines.h"
@@ -188,7 +188,7 @@ TEST_P(PlantedLibrary, IsNeverLoaded) {
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
   // Uses the magnification service, and then the common controls' task dialog.
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(staysInPlace.expected));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
   PostMessageW(findMainWindow(pixelfold.id), WM_COMMAND, 6, 0);
   ASSERT_TRUE(

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "driver_input.h"
 #include "driver_instances.h"
 #include "driver_scaling.h"
 #include "driver_shell_calls.h"
@@ -38,8 +37,7 @@ TEST_F(MenuCommandTest, ScaleOutsideScalingModeShowsHowToUseAndScalesNothing) {
   ASSERT_NO_FATAL_FAILURE(chooseFromMenu(scaleItem, withKeyboard));
   EXPECT_TRUE(eventually(dialogShows, pixelfold.id, englishTexts.howToUse));
   ASSERT_NO_FATAL_FAILURE(closeDialog());
-  SetForegroundWindow(game.window);
-  EXPECT_TRUE(holdsThroughout([&] { return callCount() == 0; }, 1s));
+  ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(game.window, staysInPlace.expected));
 }
 
 // Scaled at start rather than with Alt+F11: under Wine a game can take the Alt of that
@@ -64,12 +62,10 @@ TEST_F(MenuCommandTest, ScaleInScalingModeEndsIt) {
   // Seen in the menu, so the command has been carried out.
   ASSERT_TRUE(openMenu());
   EXPECT_TRUE(eventually(menuShows, menuRecord, idleTrayMenu(englishMenu, true, startedElevated)));
-  pressKey(VK_ESCAPE);
+  ASSERT_TRUE(pressEscapeInMenu());
   ASSERT_TRUE(eventually(noMenuOpen, pixelfold.id));
 
-  const size_t calls = callCount();
-  SetForegroundWindow(game.window);
-  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, 1s));
+  ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(game.window, staysInPlace.expected));
 }
 
 TEST_F(MenuCommandTest, ScaleAfterFiveSecondsScalesTheWindowInFrontThen) {

@@ -168,9 +168,17 @@ TEST_F(TestPlatform, FixtureClipsTheCursorToItsClientArea) {
   const FixtureGame game =
       startFixtureGame({.clientLeft = 200, .clientTop = 150, .clipCursor = true});
   ASSERT_NE(game.window, nullptr);
+  // Wine frees the clip when the front changes and may hand the front back to the window it
+  // focused before, as a user would click the game again then; the game confines the cursor
+  // whenever it is activated.
   RECT clip = {};
   EXPECT_TRUE(waitFor(
-      [&] { return GetClipCursor(&clip) && toRect(clip) == clientRectOnScreen(game.window); }, 5s));
+      [&] {
+        if (GetForegroundWindow() != game.window) SetForegroundWindow(game.window);
+        return GetClipCursor(&clip) && toRect(clip) == clientRectOnScreen(game.window);
+      },
+      5s))
+      << "in front: " << testing::PrintToString(windowClassName(GetForegroundWindow()));
   EXPECT_EQ(toRect(clip), (Rect{200, 150, 840, 630}));
 }
 
@@ -241,27 +249,24 @@ TEST_F(TestPlatform, FixtureAnnouncesItsWindowEventsToOtherProcesses) {
   UnhookWinEvent(hook);
 }
 
-// Waits for WM_HOTKEY with the given id; gives its lParam, or 0 when none came.
-LPARAM waitForHotkey(WPARAM id) {
+// The lParam of a WM_HOTKEY with the given id among the messages waiting, or 0 when none is.
+LPARAM takeHotkey(WPARAM id) {
   LPARAM received = 0;
-  waitFor(
-      [&] {
-        for (const MSG& message : pumpMessages()) {
-          if (message.message == WM_HOTKEY && message.wParam == id) received = message.lParam;
-        }
-        return received != 0;
-      },
-      5s);
+  for (const MSG& message : pumpMessages()) {
+    if (message.message == WM_HOTKEY && message.wParam == id) received = message.lParam;
+  }
   return received;
 }
 
 TEST_F(TestPlatform, ChordsReachRegisteredHotkeys) {
   ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_ALT | MOD_NOREPEAT, VK_F11));
   ASSERT_TRUE(RegisterHotKey(nullptr, 2, MOD_CONTROL | MOD_ALT | MOD_NOREPEAT, VK_F11));
-  pressChord({VK_MENU}, VK_F11);
-  EXPECT_EQ(waitForHotkey(1), MAKELPARAM(MOD_ALT, VK_F11));
-  pressChord({VK_CONTROL, VK_MENU}, VK_F11);
-  EXPECT_EQ(waitForHotkey(2), MAKELPARAM(MOD_CONTROL | MOD_ALT, VK_F11));
+  LPARAM received = 0;
+  ASSERT_TRUE(pressChord({VK_MENU}, VK_F11, [&] { return (received = takeHotkey(1)) != 0; }));
+  EXPECT_EQ(received, MAKELPARAM(MOD_ALT, VK_F11));
+  ASSERT_TRUE(
+      pressChord({VK_CONTROL, VK_MENU}, VK_F11, [&] { return (received = takeHotkey(2)) != 0; }));
+  EXPECT_EQ(received, MAKELPARAM(MOD_CONTROL | MOD_ALT, VK_F11));
   UnregisterHotKey(nullptr, 1);
   UnregisterHotKey(nullptr, 2);
 }

@@ -18,6 +18,7 @@
 #include "driver_magnification.h"
 #include "driver_requests.h"
 #include "driver_scaling.h"
+#include "driver_shortcuts.h"
 #include "driver_windows.h"
 #include "utf8_text.h"
 #include "worked_layouts.h"
@@ -49,7 +50,7 @@ TEST_P(LeavingWhileAScalingWaits, GivesTheDesktopBackOnceTheScalingIsDone) {
   ASSERT_NO_FATAL_FAILURE(startProgram(overTaskbar.options));
   ASSERT_NO_FATAL_FAILURE(startGame(slowToMove(overTaskbar, 800)));
   ForeignMoveWatch moves(game);
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(moves.waitForMove(5s)) << "the program did not begin to move the game";
 
   ASSERT_TRUE(leaveProgram(pixelfold, GetParam().way));
@@ -90,7 +91,7 @@ TEST_F(RequestsInTurnTest, SecondWindowOfAListedGameShownDuringItsScalingIsScale
 
   const Point dropped = dragClientTo(second, {1400, 600});
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, second, otherWindowDragged));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, second, dropped));
   EXPECT_EQ(topLeft(windowRect(game.window)), gameOrigin);
 }
@@ -103,27 +104,11 @@ struct ShortcutAfterExitCase {
 void PrintTo(const ShortcutAfterExitCase& shortcut, std::ostream* out) { *out << shortcut.name; }
 
 class ShortcutAfterExit : public LifecycleTest,
-                          public testing::WithParamInterface<ShortcutAfterExitCase> {
- protected:
-  // The press reached the program after the time: its loop took the hotkey, or its keyboard
-  // hook saw the release.
-  bool pressArrivedAfter(std::int64_t microseconds) const {
-    const ProgramRequests requests = readProgramRequests(pixelfold);
-    if (GetParam().hotkeyHeldElsewhere) {
-      for (const KeyboardHookCall& call : requests.keyboardHookCalls) {
-        if (call.called > microseconds) return true;
-      }
-      return false;
-    }
-    for (const HotkeyReceipt& hotkey : requests.hotkeys) {
-      if (hotkey.microseconds > microseconds) return true;
-    }
-    return false;
-  }
-};
+                          public testing::WithParamInterface<ShortcutAfterExitCase> {};
 
 // Exit is chosen and Alt+F11 pressed while a scaling waits for the game: both wait for the
-// scaling, then Exit gives the desktop back, and the press that comes after it scales nothing.
+// scaling, then Exit gives the desktop back, and the press that comes after it, which the
+// program is seen to take, scales nothing.
 TEST_P(ShortcutAfterExit, ScalesNothing) {
   std::optional<ScopedHotkey> elsewhere;
   if (GetParam().hotkeyHeldElsewhere) {
@@ -133,14 +118,12 @@ TEST_P(ShortcutAfterExit, ScalesNothing) {
   ASSERT_NO_FATAL_FAILURE(startProgram(movedToFit.options));
   ASSERT_NO_FATAL_FAILURE(startGame(slowToMove(movedToFit, 400)));
   ForeignMoveWatch moves(game);
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(moves.waitForMove(5s)) << "the program did not begin to move the game";
 
-  const std::int64_t exitChosen = magnificationClock();
   ASSERT_TRUE(leaveProgram(pixelfold, WayOut::exitCommand));
-  pressChord({VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   EXPECT_EQ(waitForExit(pixelfold, 10s), 0u);
-  EXPECT_TRUE(pressArrivedAfter(exitChosen)) << "the second Alt+F11 never reached the program";
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin))
       << describeScaling(pixelfold, game.window);
   EXPECT_EQ(countOf(readMagCalls(pixelfold.magnificationLog), MagFunction::setFullscreenTransform),

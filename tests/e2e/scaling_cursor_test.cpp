@@ -11,11 +11,13 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "driver_fixture_game.h"
-#include "driver_input.h"
+#include "driver_requests.h"
 #include "driver_scaling.h"
 #include "driver_session.h"
+#include "driver_shortcuts.h"
 #include "driver_test_window.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
@@ -41,6 +43,13 @@ class ScalingCursor : public E2eTest, public testing::WithParamInterface<CursorC
 
 Rect clipOrFree(const std::optional<Rect>& clip) { return clip ? *clip : virtualScreen(); }
 
+// Where the program last put the pointer, or where it was when the program never moved it.
+// Wine can undo a move of the pointer a moment later, so the end is read from the record.
+Point pointerLeftAt(const StartedProcess& pixelfold, Point before) {
+  const std::vector<CursorMove> moves = readProgramRequests(pixelfold).cursorMoves;
+  return moves.empty() ? before : moves.back().place;
+}
+
 TEST_P(ScalingCursor, IsPlacedAndConfinedWhileScaledAndPutBackAfterwards) {
   const CursorCase& cursor = GetParam();
   const WorkedLayout& layout = cursor.layout;
@@ -52,19 +61,22 @@ TEST_P(ScalingCursor, IsPlacedAndConfinedWhileScaledAndPutBackAfterwards) {
   ASSERT_EQ(cursorClip(), virtualScreen());
   ASSERT_TRUE(placeCursor(cursor.before));
 
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, layout.expected));
-  EXPECT_TRUE(waitFor([&] { return cursorPosition() == cursor.whileScaled; }, 2s))
-      << testing::PrintToString(cursorPosition());
+  EXPECT_TRUE(
+      waitFor([&] { return pointerLeftAt(pixelfold, cursor.before) == cursor.whileScaled; }, 2s))
+      << testing::PrintToString(pointerLeftAt(pixelfold, cursor.before));
+  // The end reads the pointer where the scaling put it.
+  ASSERT_TRUE(pointerSettlesAt(cursor.whileScaled)) << testing::PrintToString(cursorPosition());
   const Rect clip = clipOrFree(cursor.clipWhileScaled);
   EXPECT_TRUE(waitFor([&] { return cursorClip() == clip; }, 2s))
       << testing::PrintToString(cursorClip());
 
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, origin));
   EXPECT_EQ(cursorClip(), virtualScreen());
-  EXPECT_TRUE(waitFor([&] { return cursorPosition() == cursor.after; }, 2s))
-      << testing::PrintToString(cursorPosition());
+  EXPECT_TRUE(waitFor([&] { return pointerLeftAt(pixelfold, cursor.before) == cursor.after; }, 2s))
+      << testing::PrintToString(pointerLeftAt(pixelfold, cursor.before));
 }
 
 // Moved: the client area goes from 100,100 to 160,30. With insets 10,20,30,40 the region
@@ -128,18 +140,17 @@ TEST_F(GameConfinement, IsNarrowedToTheRegionAndGivenBackAtTheEnd) {
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == game.handle(); }, 5s));
   const Point origin = topLeft(windowRect(game.handle()));
   // Wine can free the clip the game set on its activation while that activation settles, so
-  // the game confines the cursor once more when it has settled in front.
-  waitForInputToSettle();
+  // the game confines the cursor once more once it is in front.
   const RECT own = {ownClip.left, ownClip.top, ownClip.right, ownClip.bottom};
   ClipCursor(&own);
   ASSERT_EQ(cursorClip(), ownClip);
 
-  pressChord({VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.handle(), cropInsets.expected));
   EXPECT_TRUE(waitFor([&] { return cursorClip() == cropInsets.expected.region; }, 2s))
       << testing::PrintToString(cursorClip());
 
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.handle(), origin));
   EXPECT_EQ(cursorClip(), ownClip);
 }

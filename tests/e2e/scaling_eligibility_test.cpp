@@ -13,10 +13,10 @@
 #include <string>
 
 #include "driver_fixture_game.h"
-#include "driver_input.h"
 #include "driver_magnification.h"
 #include "driver_scaling.h"
 #include "driver_session.h"
+#include "driver_shortcuts.h"
 #include "driver_test_window.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
@@ -96,7 +96,7 @@ TEST_P(IneligibleWindow, IsRefusedSilently) {
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == refused; }, 5s));
   ASSERT_TRUE(refusal.isAsIntended(refused));
   const Rect refusedWindow = windowRect(refused);
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   // The press is taken in its own time: nothing may come of it before the scene changes.
   EXPECT_TRUE(holdsThroughout(
       [&] { return readMagCalls(pixelfold.magnificationLog).empty(); }, std::chrono::seconds(1)));
@@ -106,7 +106,7 @@ TEST_P(IneligibleWindow, IsRefusedSilently) {
   SetForegroundWindow(game.window);
   ASSERT_TRUE(waitFor([&] { return windowRect(game.window) == gameWindow; }, 5s));
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == game.window; }, 5s));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, movedToFit.expected));
   if (transformsAreRecorded()) {
     EXPECT_TRUE(recordHoldsOneScaling(pixelfold, movedToFit.expected));
@@ -138,7 +138,7 @@ TEST_F(EligibleWindow, TestWindowInFrontIsScaled) {
   ASSERT_NE(window.handle(), nullptr);
   SetForegroundWindow(window.handle());
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == window.handle(); }, 5s));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, window.handle(), movedToFit.expected));
   if (transformsAreRecorded()) {
     EXPECT_TRUE(recordHoldsOneScaling(pixelfold, movedToFit.expected));

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "driver_fixture_game.h"
-#include "driver_input.h"
 #include "driver_magnification.h"
 #include "driver_scaling.h"
 #include "driver_session.h"
+#include "driver_shortcuts.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 #include "worked_layouts.h"
@@ -34,12 +34,12 @@ TEST_P(ScalingLayout, ScaleHotkeyAppliesTheWorkedLayout) {
   ASSERT_NE(game.window, nullptr);
   ASSERT_EQ(clientRectOnScreen(game.window), clientAt(layout.game));
 
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, layout.expected));
   if (transformsAreRecorded()) {
     EXPECT_TRUE(recordHoldsOneScaling(pixelfold, layout.expected));
   }
-  EXPECT_EQ(IsWindowVisible(findTaskbar()) == FALSE, layout.hidesTaskbar);
+  EXPECT_EQ(taskbarShown(), !layout.hidesTaskbar);
   EXPECT_TRUE(waitFor([&] { return GetForegroundWindow() == game.window; }, 5s));
 }
 

@@ -12,10 +12,10 @@
 
 #include "driver_capture.h"
 #include "driver_fixture_game.h"
-#include "driver_input.h"
 #include "driver_magnification.h"
 #include "driver_scaling.h"
 #include "driver_session.h"
+#include "driver_shortcuts.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 #include "fixture_pattern.h"
@@ -109,7 +109,7 @@ TEST_P(ScaledPicture, ShowsTheGameEnlargedOnTheBackground) {
       startProgram(std::wstring(layout.options) + L" " + picture.backgroundOption));
   const FixtureGame game = startFixtureGame(layout.game);
   ASSERT_NE(game.window, nullptr);
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, layout.expected));
 
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == game.window; }, 5s));

@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "driver_fixture_game.h"
-#include "driver_input.h"
 #include "driver_magnification.h"
 #include "driver_scaling.h"
 #include "driver_session.h"
+#include "driver_shortcuts.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 #include "worked_layouts.h"
@@ -20,8 +19,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-bool taskbarShown() { return IsWindowVisible(findTaskbar()) != FALSE; }
 
 class ScalingEnd : public E2eTest, public testing::WithParamInterface<WorkedLayout> {};
 
@@ -32,11 +29,11 @@ TEST_P(ScalingEnd, ScaleHotkeyAgainPutsTheDesktopBack) {
   const FixtureGame game = startFixtureGame(layout.game);
   ASSERT_NE(game.window, nullptr);
   const Point origin = topLeft(windowRect(game.window));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, layout.expected));
   EXPECT_EQ(taskbarShown(), !layout.hidesTaskbar);
 
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, game.window, origin));
   EXPECT_EQ(shownBandCount(pixelfold.id), 0);
   EXPECT_EQ(topLeft(windowRect(game.window)), origin);
@@ -69,16 +66,17 @@ TEST_F(ScalingSurroundings, TaskbarIsHiddenByEveryScalingAndShownByEveryEnd) {
   const FixtureGame game = startFixtureGame(overTaskbar.game);
   ASSERT_NE(game.window, nullptr);
   const Point origin = topLeft(windowRect(game.window));
-  const auto scaleAndEnd = [&](std::initializer_list<WORD> endingModifiers) {
-    pressScaleHotkeySettled();
-    ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, overTaskbar.expected));
-    EXPECT_FALSE(taskbarShown());
-    pressChordSettled(endingModifiers, VK_F11);
-    ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, origin));
-    EXPECT_TRUE(taskbarShown());
-  };
-  scaleAndEnd({VK_MENU});
-  scaleAndEnd({VK_CONTROL, VK_MENU});  // the delayed-scaling shortcut ends a scaling too
+  const auto scaleAndEnd =
+      [&](testing::AssertionResult (*pressEndingShortcut)(const StartedProcess&)) {
+        ASSERT_TRUE(pressScaleHotkey(pixelfold));
+        ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, overTaskbar.expected));
+        EXPECT_FALSE(taskbarShown());
+        ASSERT_TRUE(pressEndingShortcut(pixelfold));
+        ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, origin));
+        EXPECT_TRUE(taskbarShown());
+      };
+  scaleAndEnd(pressScaleHotkey);
+  scaleAndEnd(pressDelayedScalingHotkey);  // the delayed-scaling shortcut ends a scaling too
 }
 
 Size clientSize(HWND window) {
@@ -106,7 +104,7 @@ TEST_F(ScalingSurroundings, NoBackgroundAtRatioOneOnlyResizes) {
   for (int request = 0; request < 2; ++request) {
     resizeClient(game.window, {640, 480});
     ASSERT_TRUE(waitFor([&] { return clientSize(game.window) == Size{640, 480}; }, 5s));
-    pressScaleHotkeySettled();
+    ASSERT_TRUE(pressScaleHotkey(pixelfold));
     ASSERT_TRUE(waitFor([&] { return clientSize(game.window) == resized; }, 5s)) << request;
   }
   EXPECT_EQ(topLeft(clientRectOnScreen(game.window)), clientOrigin);

@@ -15,6 +15,7 @@
 #include "driver_lifecycle.h"
 #include "driver_requests.h"
 #include "driver_scaling.h"
+#include "driver_shortcuts.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 #include "worked_layouts.h"
@@ -31,13 +32,13 @@ std::chrono::milliseconds timeLeftUntil(Clock::time_point moment) {
 
 class ShortcutTest : public LifecycleTest {
  protected:
-  // Nothing reacts to the foreground any more: the game in front again is not scaled.
-  void expectScalingModeEnded(std::chrono::milliseconds observation) {
-    const size_t calls = callCount();
+  // Nothing reacts to the foreground any more: the game, in front again after another window,
+  // is not scaled.
+  void expectScalingModeEndedForTheGame(const ExpectedScaling& expected,
+                                        std::chrono::milliseconds observation) {
     const FixtureGame other = startFixtureGame(otherWindow);
     ASSERT_NE(other.window, nullptr);
-    SetForegroundWindow(game.window);
-    EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, observation));
+    ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(game.window, expected, observation));
   }
 };
 
@@ -49,8 +50,7 @@ constexpr auto surelyDone = 8s;
 TEST_F(ShortcutTest, DelayedScalingTakesTheWindowInFrontWhenTheTimeIsUp) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
-  waitForInputToSettle();
-  pressChord({VK_CONTROL, VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressDelayedScalingHotkey(pixelfold));
   const Clock::time_point pressed = Clock::now();
   // Not the window in front at the press: the one in front when the time is up.
   const FixtureGame other = startFixtureGame(otherWindow);
@@ -67,9 +67,8 @@ TEST_F(ShortcutTest, DelayedScalingTakesTheWindowInFrontWhenTheTimeIsUp) {
 TEST_F(ShortcutTest, DelayedScalingPressedAgainIsCancelled) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
-  waitForInputToSettle();
-  pressChord({VK_CONTROL, VK_MENU}, VK_F11);
-  pressChord({VK_CONTROL, VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressDelayedScalingHotkey(pixelfold));
+  ASSERT_TRUE(pressDelayedScalingHotkey(pixelfold));
 
   // Well past the moment the first press would have scaled.
   EXPECT_TRUE(holdsThroughout([&] { return callCount() == 0; }, 7s));
@@ -115,14 +114,14 @@ TEST_P(EndingShortcut, EndsScalingAndScalingMode) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
-  waitForInputToSettle();
   if (GetParam().withCtrl) {
-    pressChord({VK_CONTROL, VK_MENU}, VK_F11);
+    ASSERT_TRUE(pressDelayedScalingHotkey(pixelfold));
   } else {
-    pressChord({VK_MENU}, VK_F11);
+    ASSERT_TRUE(pressScaleHotkey(pixelfold));
   }
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
-  ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(GetParam().observation));
+  ASSERT_NO_FATAL_FAILURE(
+      expectScalingModeEndedForTheGame(movedToFit.expected, GetParam().observation));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shortcuts, EndingShortcut,
@@ -137,14 +136,13 @@ TEST_F(ShortcutTest, HookActsOnF11ReleasedWithAltWhenAnotherProgramHoldsAltF11) 
   ASSERT_TRUE(held.registered);
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
-  waitForInputToSettle();
 
   // Alt let go before F11: the press reaches the holder, the release is no shortcut.
-  pressChordReleasingModifiersFirst({VK_MENU}, VK_F11);
-  ASSERT_TRUE(waitForOwnHotkey(held.id, 5s));
+  ASSERT_TRUE(
+      pressChordReleasingModifiersFirst({VK_MENU}, VK_F11, [&] { return tookOwnHotkey(held.id); }));
   EXPECT_TRUE(holdsThroughout([&] { return callCount() == 0; }, 1s));
 
-  pressChord({VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, staysInPlace.expected));
 }
 
@@ -186,7 +184,7 @@ TEST_P(KeyboardHookNeed, IsInstalledOnlyWhileItHasAJob) {
 
   SetForegroundWindow(game.window);
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, movedToFit.expected));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
   EXPECT_TRUE(hookBecomes(GetParam().hookWhileIdle)) << "idle after the scaling ended";
 }
@@ -200,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct HeldKeysCase {
   const char* name;
-  std::vector<KeyStroke> keysDown;
+  std::vector<WORD> held;
   bool endsScaling;
 };
 
@@ -213,14 +211,11 @@ TEST_P(KeysHeldWhileReleasingAnother, EndScalingOnlyForCtrlAltDelete) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
-  waitForInputToSettle();
 
-  sendKeyStrokes(GetParam().keysDown);
-  pressKey('A');
-  releaseHeldKeys();
+  ASSERT_TRUE(pressChordSeenByKeyboardHook(pixelfold, GetParam().held, 'A'));
   if (GetParam().endsScaling) {
     ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
-    ASSERT_NO_FATAL_FAILURE(expectScalingModeEnded(1s));
+    ASSERT_NO_FATAL_FAILURE(expectScalingModeEndedForTheGame(movedToFit.expected, 1s));
   } else {
     EXPECT_TRUE(holdsThroughout(
         [&] { return bool(scaledAsExpected(pixelfold, game.window, movedToFit.expected)); }, 1s));
@@ -229,10 +224,10 @@ TEST_P(KeysHeldWhileReleasingAnother, EndScalingOnlyForCtrlAltDelete) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shortcuts, KeysHeldWhileReleasingAnother,
-    testing::Values(HeldKeysCase{"CtrlAltDelete", {{VK_CONTROL}, {VK_MENU}, {VK_DELETE}}, true},
-                    HeldKeysCase{"CtrlAlt", {{VK_CONTROL}, {VK_MENU}}, false},
-                    HeldKeysCase{"AltDelete", {{VK_MENU}, {VK_DELETE}}, false},
-                    HeldKeysCase{"CtrlDelete", {{VK_CONTROL}, {VK_DELETE}}, false}),
+    testing::Values(HeldKeysCase{"CtrlAltDelete", {VK_CONTROL, VK_MENU, VK_DELETE}, true},
+                    HeldKeysCase{"CtrlAlt", {VK_CONTROL, VK_MENU}, false},
+                    HeldKeysCase{"AltDelete", {VK_MENU, VK_DELETE}, false},
+                    HeldKeysCase{"CtrlDelete", {VK_CONTROL, VK_DELETE}, false}),
     [](const testing::TestParamInfo<HeldKeysCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShortcutTest, NoHotkeysOptionLeavesBothShortcutsToOthers) {
@@ -242,10 +237,8 @@ TEST_F(ShortcutTest, NoHotkeysOptionLeavesBothShortcutsToOthers) {
   const ScopedHotkey delayed(2, MOD_CONTROL | MOD_ALT | MOD_NOREPEAT, VK_F11);
   EXPECT_TRUE(scale.registered);
   EXPECT_TRUE(delayed.registered);
-  waitForInputToSettle();
 
-  pressChord({VK_MENU}, VK_F11);
-  ASSERT_TRUE(waitForOwnHotkey(scale.id, 5s));
+  ASSERT_TRUE(pressChord({VK_MENU}, VK_F11, [&] { return tookOwnHotkey(scale.id); }));
   // Nor does a keyboard hook stand in for the shortcut on its release.
   EXPECT_TRUE(holdsThroughout([&] { return callCount() == 0; }, 1s));
 }
@@ -254,15 +247,7 @@ TEST_F(ShortcutTest, NoHotkeysOptionWatchesNoKeys) {
   ASSERT_NO_FATAL_FAILURE(startGame(staysInPlace.game));
   ASSERT_NO_FATAL_FAILURE(startProgram(L"-nohk -scale"));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, staysInPlace.expected));
-  // Shows that the keys came through with Ctrl and Alt held.
-  const ScopedHotkey letter(3, MOD_CONTROL | MOD_ALT, 'A');
-  ASSERT_TRUE(letter.registered);
-  waitForInputToSettle();
-
-  holdKeys({VK_CONTROL, VK_MENU, VK_DELETE});
-  pressKey('A');
-  releaseHeldKeys();
-  ASSERT_TRUE(waitForOwnHotkey(letter.id, 5s));
+  ASSERT_TRUE(pressCtrlAltDeleteUnwatched());
   EXPECT_TRUE(holdsThroughout(
       [&] { return bool(scaledAsExpected(pixelfold, game.window, staysInPlace.expected)); }, 1s));
 }

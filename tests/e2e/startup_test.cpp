@@ -13,6 +13,8 @@
 #include "driver_session.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
+#include "shown_texts.h"
+#include "utf8_text.h"
 
 using namespace std::chrono_literals;
 
@@ -56,8 +58,7 @@ TEST_F(StartupTest, ScaleOptionCreatesNoMarker) {
 }
 
 // Starts the program without the magnification service and reads its one message box.
-void expectWindows7Message(const std::wstring& options, const std::wstring& caption,
-                           const std::wstring& textStart) {
+void expectWindows7Message(const std::wstring& options, const ShownTexts& texts) {
   if (!transformsAreRecorded()) GTEST_SKIP() << "the system's own service cannot be taken away";
   const ScopedStandinRemoval removal;
   ASSERT_TRUE(removal.removed);
@@ -76,13 +77,11 @@ void expectWindows7Message(const std::wstring& options, const std::wstring& capt
       10s);
   ASSERT_TRUE(boxShown);
   EXPECT_EQ(messageBoxes(pixelfold.id).size(), 1u);
-  EXPECT_EQ(windowText(box), caption);
-  const std::wstring text = messageBoxText(box);
-  EXPECT_EQ(text.substr(0, textStart.size()), textStart)
-      << "the whole text: " << testing::PrintToString(text);
+  EXPECT_EQ(windowText(box), wideOfUtf8(texts.windows7Title));
+  EXPECT_EQ(messageBoxText(box), wideOfUtf8(texts.windows7Text));
 
   // The box asks for the foreground itself; Enter presses its OK button.
-  ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == box; }, 5s));
+  ASSERT_TRUE(waitFor([&] { return takesKeys(box); }, 5s));
   pressKey(VK_RETURN);
   std::optional<DWORD> exitCode;
   waitFor(
@@ -97,14 +96,11 @@ void expectWindows7Message(const std::wstring& options, const std::wstring& capt
 }
 
 TEST_F(StartupTest, WithoutMagnificationShowsWindows7MessageAndEnds) {
-  expectWindows7Message(L"", L"Pixelfold\u00A02.18: Windows\u00A07+ is required",
-                        L"Pixelfold\u00A02.18 needs Windows\u00A07 or newer operating system.");
+  expectWindows7Message(L"", englishShown);
 }
 
 TEST_F(StartupTest, WithoutMagnificationShowsRussianWindows7Message) {
-  expectWindows7Message(L"-locale ru", L"Pixelfold\u00A02.18: требуется Windows\u00A07+",
-                        L"Программе Pixelfold\u00A02.18 требуется операционная система "
-                        L"Windows\u00A07 или\u00A0новее.");
+  expectWindows7Message(L"-locale ru", russianShown);
 }
 
 }  // namespace

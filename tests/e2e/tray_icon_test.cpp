@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "driver_input.h"
 #include "driver_scaling.h"
 #include "driver_shell_calls.h"
+#include "driver_shortcuts.h"
 #include "driver_tray.h"
 #include "driver_tray_icon.h"
 #include "driver_wait.h"
@@ -125,17 +125,19 @@ class DelayedScalingInTray : public TrayIconTest,
 TEST_P(DelayedScalingInTray, TurnsTheIconGreenAndOffersToCancelUntilItEnds) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_TRUE(eventually(trayIconShows, IconColour::blue));
-  pressChordSettled({VK_CONTROL, VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressDelayedScalingHotkey(pixelfold));
   EXPECT_TRUE(eventually(trayIconShows, IconColour::green));
   ASSERT_TRUE(openMenu());
   EXPECT_TRUE(eventually(
       menuShows, menuRecord,
       expectedTrayMenu(englishMenu, withScaleShortcut(englishMenu.scale),
                        withDelayedShortcut(englishMenu.cancelDelayed), startedElevated)));
-  pressKey(VK_ESCAPE);
+  ASSERT_TRUE(pressEscapeInMenu());
   ASSERT_TRUE(eventually(noMenuOpen, pixelfold.id));
 
-  if (GetParam().pressedAgain) pressChordSettled({VK_CONTROL, VK_MENU}, VK_F11);
+  if (GetParam().pressedAgain) {
+    ASSERT_TRUE(pressDelayedScalingHotkey(pixelfold));
+  }
   // Wide enough for the 5 seconds on a loaded machine; it does not measure them.
   EXPECT_TRUE(waitFor([] { return trayIconColour() == IconColour::blue; }, 10s));
   ASSERT_TRUE(openMenu());

@@ -19,6 +19,7 @@
 #include "driver_magnification.h"
 #include "driver_requests.h"
 #include "driver_scaling.h"
+#include "driver_shortcuts.h"
 #include "driver_test_window.h"
 #include "driver_windows.h"
 #include "worked_layouts.h"
@@ -26,8 +27,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-bool taskbarShown() { return IsWindowVisible(findTaskbar()) != FALSE; }
 
 // The confinement the program asked for last, if it asked for any; none inside: freed.
 std::optional<std::optional<Rect>> lastClipAskedFor(const StartedProcess& pixelfold) {
@@ -111,13 +110,6 @@ class EndingNothing : public LifecycleTest {
     ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
   }
 
-  void pressCtrlAltDelete() {
-    waitForInputToSettle();
-    holdKeys({VK_CONTROL, VK_MENU, VK_DELETE});
-    pressKey('A');
-    releaseHeldKeys();
-  }
-
   std::unique_ptr<TestWindow> front;
 };
 
@@ -129,22 +121,21 @@ TEST_F(EndingNothing, CtrlAltDeleteWhileSuspendedLeavesAnotherProgramsConfinemen
   ASSERT_NO_FATAL_FAILURE(suspendBehind({.client = frontClient, .confinesCursorWhenActive = true}));
   const std::int64_t pressed = magnificationClock();
 
-  pressCtrlAltDelete();
-  // Scaling mode did end: the game in front again is not scaled.
-  const size_t calls = callCount();
-  SetForegroundWindow(game.window);
-  EXPECT_TRUE(holdsThroughout([&] { return callCount() == calls; }, 1s));
+  ASSERT_TRUE(pressCtrlAltDelete(pixelfold));
+  // Scaling mode did end: the game in front again is not scaled, and Alt+F11 scales it anew
+  // once the clips are read.
+  ASSERT_NO_FATAL_FAILURE(expectNoReactionToFront(game.window, 1s));
   for (const ClipRequest& request : readProgramRequests(pixelfold).clips) {
     EXPECT_LT(request.microseconds, pressed)
         << "the clip was set after the keys, to "
         << (request.clip ? testing::PrintToString(*request.clip) : "free");
   }
+  ASSERT_NO_FATAL_FAILURE(expectScaledByHotkey(game.window, movedToFit.expected));
 }
 
 TEST_F(EndingNothing, DelayedScalingArmedWhileSuspendedSurvivesTheSwitchItWaitsFor) {
   ASSERT_NO_FATAL_FAILURE(suspendBehind({.client = frontClient}));
-  waitForInputToSettle();
-  pressChord({VK_CONTROL, VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressDelayedScalingHotkey(pixelfold));
 
   // The window to be scaled comes to the front after the press, as the user brings it.
   const FixtureGame other = startFixtureGame(otherWindow);
@@ -158,11 +149,12 @@ TEST_F(EndingNothing, EndedScalingLeavesTheLastGameAlone) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
 
   const Point dropped = dragClientTo(game.window, {500, 400});
-  pressCtrlAltDelete();
+  // With both shortcuts its own and nothing followed the program watches no keys.
+  ASSERT_TRUE(pressCtrlAltDeleteUnwatched());
   EXPECT_TRUE(holdsThroughout([&] { return topLeft(windowRect(game.window)) == dropped; }, 1500ms))
       << testing::PrintToString(windowRect(game.window));
 }
@@ -172,11 +164,11 @@ TEST_F(EndingNothing, EndedScalingLeavesTheLastGameAlone) {
 TEST_F(EndingNothing, WindowWithNoClientAreaIsGivenBackNoClip) {
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame({.clientWidth = 0, .clientHeight = 0}));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   // Scaling mode began, and Ctrl+Alt+Delete ends it whatever became of the scaling
   // meanwhile; its keyboard hook shows both.
   ASSERT_TRUE(waitFor([&] { return keyboardHookInstalled(readProgramRequests(pixelfold)); }, 5s));
-  pressCtrlAltDelete();
+  ASSERT_TRUE(pressCtrlAltDelete(pixelfold));
   ASSERT_TRUE(waitFor([&] { return !keyboardHookInstalled(readProgramRequests(pixelfold)); }, 5s));
 
   for (const ClipRequest& request : readProgramRequests(pixelfold).clips) {
@@ -191,7 +183,7 @@ TEST_F(LeavingTest, FreeCursorIsFreedAtTheEnd) {
   ASSERT_NO_FATAL_FAILURE(startGame(movedToFit.game));
   ASSERT_EQ(cursorClip(), virtualScreen());
   ASSERT_NO_FATAL_FAILURE(scaleWithHotkey(movedToFit.expected));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
 
   const ProgramRequests requests = readProgramRequests(pixelfold);

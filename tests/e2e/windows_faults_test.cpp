@@ -17,6 +17,7 @@
 #include "driver_magnification.h"
 #include "driver_requests.h"
 #include "driver_scaling.h"
+#include "driver_shortcuts.h"
 #include "driver_test_window.h"
 #include "driver_tray.h"
 #include "driver_windows.h"
@@ -91,15 +92,15 @@ TEST_P(ShellRestart, TheNewTaskbarIsHiddenWhileTheGameOverlapsIt) {
   if (GetParam().whileScaled) {
     ASSERT_NO_FATAL_FAILURE(restartShell());
   } else {
-    pressScaleHotkeySettled();
+    ASSERT_TRUE(pressScaleHotkey(pixelfold));
     ASSERT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin));
     ASSERT_NO_FATAL_FAILURE(restartShell());
-    pressScaleHotkeySettled();
+    ASSERT_TRUE(pressScaleHotkey(pixelfold));
     ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, overTaskbar.expected));
   }
   EXPECT_TRUE(waitFor([&] { return !realTaskbarShown(); }, 5s)) << "the taskbar shows";
 
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   EXPECT_TRUE(waitFor([&] { return realTaskbarShown(); }, 5s)) << "the taskbar stays hidden";
 }
 
@@ -125,12 +126,11 @@ TEST_F(WindowsFaultsTest, ClipThatIsNoLongerOursIsLeftAlone) {
   ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == confining.handle(); }, 5s));
   const Point origin = topLeft(windowRect(confining.handle()));
   // Wine can free the clip the game set on its activation while that activation settles, so
-  // the game confines the cursor once more when it has settled in front.
-  waitForInputToSettle();
+  // the game confines the cursor once more once it is in front.
   const Rect ownClip{100, 100, 740, 580};
   const RECT own = {ownClip.left, ownClip.top, ownClip.right, ownClip.bottom};
   ClipCursor(&own);
-  pressChord({VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, confining.handle(), cropInsets.expected));
   // Narrowed to what is shown.
   ASSERT_TRUE(waitFor(
@@ -160,7 +160,7 @@ TEST_F(WindowsFaultsTest, HungShellDoesNotHoldTheMagnificationOn) {
   // to be moved: the region overlaps the taskbar.
   ASSERT_NO_FATAL_FAILURE(startProgram(L""));
   ASSERT_NO_FATAL_FAILURE(startGame({.clientLeft = 600, .clientTop = 590, .refuseMoves = true}));
-  pressScaleHotkeySettled();
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   ASSERT_TRUE(waitFor(
       [&] {
         return lastCallIs(pixelfold, MagFunction::setFullscreenTransform) &&
@@ -174,7 +174,7 @@ TEST_F(WindowsFaultsTest, HungShellDoesNotHoldTheMagnificationOn) {
   {
     const SuspendedProcess shell(shellProcess);
     ASSERT_TRUE(shell.suspended());
-    pressChord({VK_MENU}, VK_F11);
+    ASSERT_TRUE(pressScaleHotkey(pixelfold));
     EXPECT_TRUE(waitFor([&] { return lastCallIs(pixelfold, MagFunction::uninitialize); }, 5s))
         << describeScaling(pixelfold, game.window);
   }
@@ -193,7 +193,7 @@ TEST_F(WindowsFaultsTest, GameThatHangsRightAfterMovingItselfDoesNotHoldTheProgr
   moveGameItselfAndHang(game, {50, 50}, 10s);
   ASSERT_TRUE(waitFor([&] { return windowRect(game.window) != laidOut; }, 5s));
   const Point ownPlace = topLeft(windowRect(game.window));
-  pressChord({VK_MENU}, VK_F11);
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, nullptr, Point{}))
       << describeScaling(pixelfold, game.window);
   EXPECT_TRUE(waitUntilAnswering(game, 15s));

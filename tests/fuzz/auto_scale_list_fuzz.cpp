@@ -2,8 +2,6 @@
 // when a guarantee of the list, or of the settings that the lines' options give, does not hold.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -11,14 +9,9 @@
 #include "options/game_settings.h"
 #include "options/option_appliers.h"
 #include "options/text_ops.h"
+#include "require_invariant.h"
 
 namespace {
-
-void require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
 
 void checkList(const AutoScaleList& list) {
   std::set<std::string> seen;

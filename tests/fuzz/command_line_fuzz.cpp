@@ -3,21 +3,14 @@
 // the scaling settings does not hold.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "options/option_appliers.h"
 #include "options/option_map.h"
 #include "options/text_ops.h"
+#include "require_invariant.h"
 
 namespace {
-
-void require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "invariant broken: %s\n", what);
-  std::abort();
-}
 
 void checkOptionMap(const std::string& commandLine) {
   require(commandLineText() == commandLine, "commandLineText keeps the text unchanged");

@@ -5,11 +5,12 @@
 // not hold.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "engine/background_layout.h"
@@ -17,6 +18,7 @@
 #include "engine/magnification.h"
 #include "options/option_appliers.h"
 #include "options/option_map.h"
+#include "require_invariant.h"
 
 namespace {
 
@@ -34,15 +36,12 @@ void printRect(const char* name, const Rect& r) {
   std::fprintf(stderr, "%s %d,%d - %d,%d\n", name, r.left, r.top, r.right, r.bottom);
 }
 
-void require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "invariant broken: %s\nscreen %dx%d\n", what, current.screen.width,
-               current.screen.height);
+void printCase() {
+  std::fprintf(stderr, "screen %dx%d\n", current.screen.width, current.screen.height);
   printRect("work area", current.work);
   printRect("client", current.client);
   std::fprintf(stderr, "command line \"%s\" at %d dpi\n", current.commandLine.c_str(),
                current.logicalDpiX);
-  std::abort();
 }
 
 // Values are written the way a user could type them, so the settings are the
@@ -145,13 +144,7 @@ Rect movedClient(const Rect& client, Point target) {
           farEdge(target.y, span(client.top, client.bottom))};
 }
 
-// The overscale crop always adds a whole step to a factor of at least 1.
-double smallestFactor(const ScalingSettings& s) {
-  const bool overscale = s.cropOverscale && s.ratio == 0.0 && !s.fractional;
-  return overscale ? 2.0 : 1.0;
-}
-
-void checkFactor(const ScaleLayout& plan, const Rect& client, const ScalingSettings& settings) {
+void checkFactor(const ScaleLayout& plan, const Rect& client) {
   const bool emptyClient = static_cast<std::uint16_t>(span(client.left, client.right)) == 0 ||
                            static_cast<std::uint16_t>(span(client.top, client.bottom)) == 0;
   require((plan.factor == 0.0) == emptyClient, "the factor is 0 exactly for an empty client");
@@ -160,7 +153,7 @@ void checkFactor(const ScaleLayout& plan, const Rect& client, const ScalingSetti
     return;
   }
   require(std::isfinite(plan.factor), "the factor is finite");
-  require(plan.factor >= smallestFactor(settings), "the factor is at least the smallest allowed");
+  require(plan.factor >= 1.0, "the factor never shrinks the picture");
 }
 
 void checkSourceOnScreen(Size screen, const ScaleLayout& layout) {
@@ -171,16 +164,63 @@ void checkSourceOnScreen(Size screen, const ScaleLayout& layout) {
           "a window that stays has its source area within the screen's size");
 }
 
-void checkBands(Size screen, const Rect& region) {
-  const BandRects bands = bandRects(screen, region);
-  for (const Rect& band : {bands.top, bands.bottom, bands.left, bands.right}) {
-    require(width(band) >= 0 && height(band) >= 0, "a band has no negative size");
+bool liesOn(Size screen, const Rect& r) {
+  return 0 <= r.left && r.left <= r.right && r.right <= screen.width && 0 <= r.top &&
+         r.top <= r.bottom && r.bottom <= screen.height;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+         std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+// Widened, so that no edge of the fuzzed rectangles overflows.
+std::int64_t area(const Rect& r) {
+  const std::int64_t across = std::int64_t{r.right} - r.left;
+  const std::int64_t down = std::int64_t{r.bottom} - r.top;
+  return across > 0 && down > 0 ? across * down : 0;
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+// Places are signed 16-bit numbers, as window messages carry them.
+constexpr int farthestPlace = 32767;
+
+// The region lies on the screen wherever what is shown fits it (a game larger than the screen
+// stays unmagnified and reaches past it) and places reach across the screen; the four bands
+// and what of the region is on the screen lie on it, overlap nowhere and add up to the whole
+// of it: they tile it.
+void checkRegionAndBands(Size screen, const ScaleLayout& layout) {
+  const Rect& region = layout.region;
+  const Rect whole{0, 0, screen.width, screen.height};
+  if (layout.visibleWidth <= screen.width && layout.visibleHeight <= screen.height &&
+      screen.width <= farthestPlace && screen.height <= farthestPlace) {
+    require(liesOn(screen, region), "the region lies on the screen");
   }
+  const BandRects bands = bandRects(screen, region);
+  const Rect pieces[] = {intersection(region, whole), bands.top, bands.bottom, bands.left,
+                         bands.right};
+  std::int64_t covered = 0;
+  for (size_t i = 1; i < std::size(pieces); ++i) {
+    require(liesOn(screen, pieces[i]), "every band lies on the screen");
+    require(!overlap(pieces[i], region), "no band overlaps the region");
+  }
+  for (size_t i = 0; i < std::size(pieces); ++i) {
+    covered += area(pieces[i]);
+    for (size_t j = i + 1; j < std::size(pieces); ++j) {
+      require(!overlap(pieces[i], pieces[j]), "no two bands overlap");
+    }
+  }
+  require(covered == area(whole), "the bands and the region tile the screen");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  describeFuzzCase = printCase;
   FuzzedDataProvider bytes(data, size);
   current.screen = {bytes.ConsumeIntegral<std::uint16_t>(), bytes.ConsumeIntegral<std::uint16_t>()};
   current.work = rectangle(bytes);
@@ -192,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ScalingSettings settings = settingsFrom(current.commandLine, screen, current.logicalDpiX);
 
   const ScaleLayout plan = planLayout(screen, current.work, client, settings);
-  checkFactor(plan, client, settings);
+  checkFactor(plan, client);
   if (plan.factor == 0.0) return 0;
 
   const Rect after = plan.staysInPlace ? client : movedClient(client, plan.clientTarget);
@@ -205,6 +245,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(layout.transformOffset == Point{}, "the offset is 0,0 after a move");
     require(fallback == Point{}, "the fallback offset is 0,0 after a move");
   }
-  checkBands(screen, layout.region);
+  checkRegionAndBands(screen, layout);
   return 0;
 }

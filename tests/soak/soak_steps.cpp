@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "driver_faults.h"
-#include "driver_input.h"
 #include "driver_session.h"
+#include "driver_shortcuts.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 
@@ -16,6 +16,8 @@ namespace {
 
 // Past the 5 seconds of the delayed scaling, with room for a loaded machine.
 constexpr auto delayedScalingWaited = 6s;
+// Long enough for the window manager to settle on the window it activates after a close.
+constexpr auto activationSettled = 500ms;
 
 int between(Random& random, int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(random);
@@ -53,11 +55,13 @@ bool bringToFront(SoakWorld& world, HWND window) {
 
 std::string violation(const std::string& what) { return std::string(" ") + violationMark + what; }
 
+const char brokenChord[] = "Wine broke the chord at every press";
+
 std::string scaleHotkey(SoakWorld& world) {
   SoakGame* front = gameInFront(world);
   if (!front) return {};
   const bool ends = targetInFront(world);
-  pressScaleHotkeySettled();
+  if (!pressScaleHotkey(world.pixelfold)) return violation(brokenChord);
   world.target = ends ? nullptr : front->fixture.window;
   return "Alt+F11 over " + gameName(world, front->fixture.window) +
          (ends ? " (ends the scaling)" : " (scales it)");
@@ -69,13 +73,13 @@ std::string delayedHotkey(SoakWorld& world, Random& random) {
   SoakGame* front = gameInFront(world);
   if (!front) return {};
   if (targetInFront(world)) {
-    pressChordSettled({VK_CONTROL, VK_MENU}, VK_F11);
+    if (!pressDelayedScalingHotkey(world.pixelfold)) return violation(brokenChord);
     world.target = nullptr;
     return "Ctrl+Alt+F11 over the scaled " + gameName(world, front->fixture.window) + " (ends it)";
   }
-  pressChordSettled({VK_CONTROL, VK_MENU}, VK_F11);
+  if (!pressDelayedScalingHotkey(world.pixelfold)) return violation(brokenChord);
   if (between(random, 0, 2) == 0) {
-    pressChordSettled({VK_CONTROL, VK_MENU}, VK_F11);
+    if (!pressDelayedScalingHotkey(world.pixelfold)) return violation(brokenChord);
     return "Ctrl+Alt+F11 twice over " + gameName(world, front->fixture.window) + " (cancelled)";
   }
   std::string text = "Ctrl+Alt+F11 over " + gameName(world, front->fixture.window);
@@ -154,7 +158,7 @@ std::string closeGame(SoakWorld& world, Random& random) {
   world.games.erase(world.games.begin() + static_cast<std::ptrdiff_t>(index));
   if (window == world.target) world.target = nullptr;
   // Whatever the window manager activates next settles first.
-  waitForInputToSettle();
+  std::this_thread::sleep_for(activationSettled);
   world.front = GetForegroundWindow();
   return stopped ? text : text + violation("it did not end");
 }
@@ -168,7 +172,7 @@ std::string hangGame(SoakWorld& world) {
   std::string text = gameName(world, front->fixture.window) + " hangs, Alt+F11 " +
                      (scaled ? "ends the scaling" : "is refused");
   hangGame(front->fixture, 3s);
-  pressScaleHotkeySettled();
+  if (!pressScaleHotkey(world.pixelfold)) return violation(brokenChord);
   if (scaled) {
     world.target = nullptr;
     const testing::AssertionResult back =
@@ -197,8 +201,8 @@ std::string leaveAndRestart(SoakWorld& world, Random& random) {
     // Now and then at once when the program begins to move the game, else at a random moment
     // after the press, while the scaling may still be laid out.
     ForeignMoveWatch moves(front->fixture);
-    pressScaleHotkeySettled();
     const std::string game = gameName(world, front->fixture.window);
+    if (!pressScaleHotkey(world.pixelfold)) return text + violation(brokenChord);
     if (between(random, 0, 2) == 0 && moves.waitForMove(2s)) {
       text += ", as the program moves " + game;
     } else {

@@ -1,11 +1,13 @@
 #pragma once
 
-// The tray menu as a user must read it, written out by hand: the unit tests hold the
-// program's menu table against it, the end-to-end tests the menu that the program opens.
+// The tray menu as a user must read it, with the texts of shown_texts.h: the unit tests hold
+// the program's menu table against it, the end-to-end tests the menu that the program opens.
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "shown_texts.h"
 
 // The ids the items send with WM_COMMAND.
 enum MenuItemId : unsigned {
@@ -36,53 +38,8 @@ inline void PrintTo(const MenuLine& line, std::ostream* out) {
        << line.text << "\"";
 }
 
-// The items' own texts in one language.
-struct MenuTexts {
-  std::string scale;
-  std::string disableScaling;
-  std::string scaleDelayed;
-  std::string cancelDelayed;
-  std::string restartAsAdministrator;
-  std::string openFolder;
-  std::string help;
-  std::string howToUse;
-  std::string about;
-  std::string article;
-  std::string petition;
-  std::string exit;
-};
-
-inline const std::string menuNbsp = "\xC2\xA0";
-
-inline const MenuTexts englishMenu{
-    .scale = "Scale",
-    .disableScaling = "Disable scaling",
-    .scaleDelayed = "Scale after 5" + menuNbsp + "seconds",
-    .cancelDelayed = "Cancel delayed scaling",
-    .restartAsAdministrator = "Restart as" + menuNbsp + "administrator",
-    .openFolder = "Open Pixelfold folder",
-    .help = "Help",
-    .howToUse = "How to use",
-    .about = "About",
-    .article = "Article about integer-ratio scaling",
-    .petition = "Petition to" + menuNbsp + "AMD and" + menuNbsp + "nVidia",
-    .exit = "Exit",
-};
-
-inline const MenuTexts russianMenu{
-    .scale = "Масштабировать",
-    .disableScaling = "Выключить масштабирование",
-    .scaleDelayed = "Масштабировать через 5" + menuNbsp + "секунд",
-    .cancelDelayed = "Отменить отложенное масштабирование",
-    .restartAsAdministrator = "Перезапустить от" + menuNbsp + "имени администратора",
-    .openFolder = "Открыть папку Pixelfold",
-    .help = "Справка",
-    .howToUse = "Как пользоваться",
-    .about = "О" + menuNbsp + "программе",
-    .article = "Статья о" + menuNbsp + "целочисленном масштабировании",
-    .petition = "Петиция к" + menuNbsp + "AMD и" + menuNbsp + "nVidia",
-    .exit = "Выход",
-};
+inline const MenuTexts& englishMenu = englishShown.menu;
+inline const MenuTexts& russianMenu = russianShown.menu;
 
 // The shortcut column: a tab, then the shortcut.
 inline std::string withScaleShortcut(const std::string& text) { return text + "\tAlt+F11"; }

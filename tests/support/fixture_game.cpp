@@ -5,7 +5,8 @@
 //                    [--refuse-moves] [--slow-moves MS] [--vanish-when-moved]
 //                    [--second-window-when-moved]
 // --client and --at give the size and the screen position of the client area; --clip confines
-// the cursor to the client area once the window is shown, as some games do; --child-after
+// the cursor to the client area once the window is shown and whenever it is activated, as some
+// games do (Wine frees a clip at every change of the foreground); --child-after
 // shows a child window in the client area that many milliseconds after the window itself. The
 // others concern moves that someone else makes: --refuse-moves vetoes them in
 // WM_WINDOWPOSCHANGING, as some games do; --slow-moves keeps the mover waiting that long before
@@ -282,6 +283,7 @@ LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
       return 0;
     case WM_ACTIVATE:
       onActivation(stateOf(window).foreground, window, wParam);
+      if (fixture.options.clip && LOWORD(wParam) != WA_INACTIVE) clipCursorToClient(window);
       break;
     case WM_DESTROY:
       announce(EVENT_OBJECT_DESTROY, window);

@@ -14,8 +14,8 @@
 //
 // Loaded into the program under test, it also makes up for a gap of Wine in window-event
 // hooks (event_hook_shim.h), and records what Wine does not let another process see: the
-// requests the program makes of the window manager and the hotkeys it takes (request_log.h),
-// what it asks the shell to open (shell_recorder.h), what its open menu shows
+// requests the program makes of the window manager, the keys it is given and its debug output
+// (request_log.h), what it asks the shell to open (shell_recorder.h), what its open menu shows
 // (menu_recorder.h), and its start and end (process_record.h).
 
 #include <windows.h>
@@ -60,8 +60,8 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) {
     dllInstance = instance;
     widenEventHooksOfProgram();
-    recordKeyboardHookAndClipsOfProgram();
-    recordHotkeysOfProgram();
+    recordKeyboardHookAndCursorOfProgram();
+    recordHotkeysOfThisThread();
     recordDebugOutputOfProgram();
     recordShellCallsOfProgram();
     startMenuRecorder();
@@ -69,6 +69,7 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
     probeLibrarySearch();
   } else if (reason == DLL_PROCESS_DETACH) {
     undoImportRedirects();
+    stopRecordingHotkeys();
     // Told only when the process ran to its end, not when it was terminated.
     if (reserved != nullptr) recordOrderlyEnd();
   }

@@ -12,6 +12,7 @@ namespace {
 
 HOOKPROC programKeyboardHook = nullptr;
 HHOOK programKeyboardHookHandle = nullptr;
+HHOOK hotkeyRecorder = nullptr;
 
 void record(std::int64_t microseconds, const std::string& request) {
   const std::wstring path = recordPathIfSet(L"PIXELFOLD_REQUEST_LOG");
@@ -20,8 +21,22 @@ void record(std::int64_t microseconds, const std::string& request) {
                            " " + request + "\n");
 }
 
+int isDown(int key) { return (GetKeyState(key) & 0x8000) != 0 ? 1 : 0; }
+
+// What the program's hook reads when it decides.
+void recordHookCall(std::int64_t called, WPARAM message, LPARAM data) {
+  const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
+  const int up = message == WM_KEYUP || message == WM_SYSKEYUP ? 1 : 0;
+  char request[96];
+  std::snprintf(request, sizeof request, "KeyboardHookCalled %lu %d %d %d %d",
+                static_cast<unsigned long>(event->vkCode), up, isDown(VK_MENU), isDown(VK_CONTROL),
+                isDown(VK_DELETE));
+  record(called, request);
+}
+
 LRESULT CALLBACK recordedKeyboardHook(int code, WPARAM message, LPARAM data) {
   const std::int64_t called = qpcMicroseconds();
+  if (code == HC_ACTION) recordHookCall(called, message, data);
   const LRESULT result = programKeyboardHook(code, message, data);
   char request[64];
   std::snprintf(request, sizeof request, "KeyboardHookReturned %lld",
@@ -63,15 +78,22 @@ BOOL WINAPI recordedClipCursor(const RECT* clip) {
   return ClipCursor(clip);
 }
 
-BOOL WINAPI recordedGetMessage(MSG* message, HWND window, UINT first, UINT last) {
-  const BOOL result = GetMessageW(message, window, first, last);
-  if (result > 0 && message->message == WM_HOTKEY) {
-    char request[48];
-    std::snprintf(request, sizeof request, "Hotkey %llu",
-                  static_cast<unsigned long long>(message->wParam));
-    record(qpcMicroseconds(), request);
+BOOL WINAPI recordedSetCursorPos(int x, int y) {
+  char request[64];
+  std::snprintf(request, sizeof request, "SetCursorPos %d %d", x, y);
+  record(qpcMicroseconds(), request);
+  return SetCursorPos(x, y);
+}
+
+LRESULT CALLBACK recordHotkey(int code, WPARAM removal, LPARAM data) {
+  const auto* message = reinterpret_cast<const MSG*>(data);
+  if (code == HC_ACTION && removal == PM_REMOVE && message->message == WM_HOTKEY) {
+    char input[64];
+    std::snprintf(input, sizeof input, "Hotkey %u %u", LOWORD(message->lParam),
+                  HIWORD(message->lParam));
+    record(qpcMicroseconds(), input);
   }
-  return result;
+  return CallNextHookEx(nullptr, code, removal, data);
 }
 
 void WINAPI recordedDebugOutput(LPCWSTR text) {
@@ -93,14 +115,21 @@ void recordEventHookRequest(DWORD eventMin, DWORD eventMax, DWORD processId, DWO
   record(qpcMicroseconds(), request);
 }
 
-void recordKeyboardHookAndClipsOfProgram() {
+void recordKeyboardHookAndCursorOfProgram() {
   redirectImport(L"user32.dll", "SetWindowsHookExW", asFarProc(recordingHookInstaller));
   redirectImport(L"user32.dll", "UnhookWindowsHookEx", asFarProc(recordingHookRemover));
   redirectImport(L"user32.dll", "ClipCursor", asFarProc(recordedClipCursor));
+  redirectImport(L"user32.dll", "SetCursorPos", asFarProc(recordedSetCursorPos));
 }
 
-void recordHotkeysOfProgram() {
-  redirectImport(L"user32.dll", "GetMessageW", asFarProc(recordedGetMessage));
+void recordHotkeysOfThisThread() {
+  if (recordPathIfSet(L"PIXELFOLD_REQUEST_LOG").empty()) return;
+  hotkeyRecorder = SetWindowsHookExW(WH_GETMESSAGE, recordHotkey, nullptr, GetCurrentThreadId());
+}
+
+void stopRecordingHotkeys() {
+  if (hotkeyRecorder != nullptr) UnhookWindowsHookEx(hotkeyRecorder);
+  hotkeyRecorder = nullptr;
 }
 
 void recordDebugOutputOfProgram() {

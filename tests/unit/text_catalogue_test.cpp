@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace {
+#include "filled_catalogue.h"
+#include "shown_texts.h"
 
-// Written as bytes so the expectations do not depend on how the sources spell them.
-const std::string nbsp = "\xC2\xA0";
-const std::string copyright = "\xC2\xA9";
-const std::string enDash = "\xE2\x80\x93";
-const std::string emDash = "\xE2\x80\x94";
-const std::string apostrophe = "\xE2\x80\x99";
-const std::string leftQuote = "\xE2\x80\x9C";
-const std::string rightQuote = "\xE2\x80\x9D";
-const std::string leftGuillemet = "\xC2\xAB";
-const std::string rightGuillemet = "\xC2\xBB";
+namespace {
 
 using C = TextCatalogue;
 
@@ -75,12 +68,6 @@ const std::vector<std::string TextCatalogue::*> allEntries = {
 // above shows up as a size mismatch.
 static_assert(sizeof(TextCatalogue) == 48 * sizeof(std::string));
 
-const TextCatalogue& filledIn(bool russian) {
-  textCatalogue = {};
-  fillCatalogue(russian);
-  return textCatalogue;
-}
-
 TEST(TextCatalogueBothLanguages, EveryEntryFilledAndResolved) {
   for (bool russian : {false, true}) {
     const TextCatalogue& c = filledIn(russian);
@@ -118,12 +105,14 @@ TEST(TextCatalogueBothLanguages, AddressesPerLanguage) {
   const std::string site = english.siteUrl;
   EXPECT_EQ(site.rfind("http://", 0), 0u);
   EXPECT_NE(site.back(), '/');
-  EXPECT_EQ(english.pageUrl, site + "/en/projects/pixelfold/");
-  EXPECT_EQ(english.articleUrl, site + "/en/articles/integer-scaling/");
-  EXPECT_EQ(english.thanksUrl, site + "/en/say-thanks/");
-  EXPECT_EQ(russian.pageUrl, site + "/projects/pixelfold/");
-  EXPECT_EQ(russian.articleUrl, site + "/articles/integer-scaling/");
-  EXPECT_EQ(russian.thanksUrl, site + "/say-thanks/");
+  for (const auto& [catalogue, shown] :
+       {std::pair{&english, &englishShown}, std::pair{&russian, &russianShown}}) {
+    EXPECT_EQ(catalogue->pageUrl, shown->pageUrl);
+    EXPECT_EQ(catalogue->articleUrl, shown->articleUrl);
+    EXPECT_EQ(catalogue->thanksUrl, shown->thanksUrl);
+    EXPECT_EQ(catalogue->petitionUrl, shown->petitionUrl);
+    EXPECT_EQ(catalogue->pageUrl.rfind(site + "/", 0), 0u);
+  }
 
   const std::string petitionPath =
       "/p/nvidia-amd-nvidia-we-need-integer-scaling-via-graphics-driver";
@@ -139,158 +128,67 @@ TEST(TextCatalogueBothLanguages, AddressesPerLanguage) {
 struct ShownText {
   const char* name;
   std::string TextCatalogue::*entry;
-  std::string english;
-  std::string russian;
+  std::string ShownTexts::*shown;
 };
 
-const std::string site = "http://pixelfold.example";
+struct ShownMenuText {
+  const char* name;
+  std::string TextCatalogue::*entry;
+  std::string MenuTexts::*shown;
+};
+
+const std::vector<ShownMenuText> shownMenuTexts = {
+    {"scaleMenuItemText", &C::scaleMenuItemText, &MenuTexts::scale},
+    {"disableScalingMenuItemText", &C::disableScalingMenuItemText, &MenuTexts::disableScaling},
+    {"scaleDelayedMenuItemText", &C::scaleDelayedMenuItemText, &MenuTexts::scaleDelayed},
+    {"cancelDelayedScalingMenuItemText", &C::cancelDelayedScalingMenuItemText,
+     &MenuTexts::cancelDelayed},
+    {"restartAsAdminMenuItemText", &C::restartAsAdminMenuItemText,
+     &MenuTexts::restartAsAdministrator},
+    {"openFolderMenuItemText", &C::openFolderMenuItemText, &MenuTexts::openFolder},
+    {"helpMenuItemText", &C::helpMenuItemText, &MenuTexts::help},
+    {"aboutMenuItemText", &C::aboutMenuItemText, &MenuTexts::about},
+    {"howToUseMenuItemText", &C::howToUseMenuItemText, &MenuTexts::howToUse},
+    {"articleMenuItemText", &C::articleMenuItemText, &MenuTexts::article},
+    {"petitionMenuItemText", &C::petitionMenuItemText, &MenuTexts::petition},
+    {"exitMenuItemText", &C::exitMenuItemText, &MenuTexts::exit},
+};
 
 const std::vector<ShownText> shownTexts = {
-    {"scaleMenuItemText", &C::scaleMenuItemText, "Scale", "Масштабировать"},
-    {"disableScalingMenuItemText", &C::disableScalingMenuItemText, "Disable scaling",
-     "Выключить масштабирование"},
-    {"scaleDelayedMenuItemText", &C::scaleDelayedMenuItemText, "Scale after 5" + nbsp + "seconds",
-     "Масштабировать через 5" + nbsp + "секунд"},
-    {"cancelDelayedScalingMenuItemText", &C::cancelDelayedScalingMenuItemText,
-     "Cancel delayed scaling", "Отменить отложенное масштабирование"},
-    {"restartAsAdminMenuItemText", &C::restartAsAdminMenuItemText,
-     "Restart as" + nbsp + "administrator", "Перезапустить от" + nbsp + "имени администратора"},
-    {"openFolderMenuItemText", &C::openFolderMenuItemText, "Open Pixelfold folder",
-     "Открыть папку Pixelfold"},
-    {"helpMenuItemText", &C::helpMenuItemText, "Help", "Справка"},
-    {"aboutMenuItemText", &C::aboutMenuItemText, "About", "О" + nbsp + "программе"},
-    {"howToUseMenuItemText", &C::howToUseMenuItemText, "How to use", "Как пользоваться"},
-    {"articleMenuItemText", &C::articleMenuItemText, "Article about integer-ratio scaling",
-     "Статья о" + nbsp + "целочисленном масштабировании"},
-    {"petitionMenuItemText", &C::petitionMenuItemText,
-     "Petition to" + nbsp + "AMD and" + nbsp + "nVidia",
-     "Петиция к" + nbsp + "AMD и" + nbsp + "nVidia"},
-    {"exitMenuItemText", &C::exitMenuItemText, "Exit", "Выход"},
-    {"fullTitle", &C::fullTitle, "Pixelfold" + nbsp + "2.18 (64" + nbsp + "bit)",
-     "Pixelfold" + nbsp + "2.18 (64" + nbsp + "бит)"},
-
-    {"aboutTitle", &C::aboutTitle, "About Pixelfold", "О" + nbsp + "программе Pixelfold"},
-    {"versionLine", &C::versionLine, "Version" + nbsp + "2.18 (64" + nbsp + "bit)",
-     "Версия" + nbsp + "2.18 (64" + nbsp + "бит)"},
-    {"aboutDescription", &C::aboutDescription,
-     "This application is intended for integer-ratio upscaling of" + nbsp +
-         "windowed games with no blur.",
-     "Программа предназначена для масштабирования оконных игр с" + nbsp +
-         "целочисленным коэффициентом без размытия."},
-    {"authorLine", &C::authorLine, copyright + nbsp + "2019" + enDash + "2021 Quennel, " + site,
-     copyright + nbsp + "2019" + emDash + "2021 Quennel, " + site},
-    {"aboutDisclaimer", &C::aboutDisclaimer,
-     "This program is provided " + leftQuote + "as" + nbsp + "is" + rightQuote +
-         ", without warranty of" + nbsp + "any kind.",
-     "Программа предоставляется " + leftGuillemet + "как" + nbsp + "есть" + rightGuillemet +
-         ", без" + nbsp + "каких-либо гарантий."},
-    {"webpageButtonText", &C::webpageButtonText, "Pixelfold webpage", "Веб-страница Pixelfold"},
-    {"supportButtonText", &C::supportButtonText, "Support the developer", "Поддержать автора"},
-
-    {"howToTitle", &C::howToTitle, "Pixelfold: how to" + nbsp + "use",
-     "Pixelfold: как пользоваться"},
-    {"howToInstruction", &C::howToInstruction, "How to" + nbsp + "use Pixelfold",
-     "Как пользоваться Pixelfold"},
-    {"howToText", &C::howToText,
-     "To" + nbsp + "scale immediately, press the Alt+F11 keyboard shortcut when the" + nbsp +
-         "game window is active (focused). To" + nbsp +
-         "turn scaling off, press Alt+F11 again.\n\n"
-         "If the Alt+F11 shortcut does not work in" +
-         nbsp + "a" + nbsp +
-         "specific game, use delayed scaling with the Ctrl+Alt+F11 keyboard shortcut or with the " +
-         leftQuote + "Scale after 5" + nbsp + "seconds" + rightQuote + " item of" + nbsp + "the" +
-         nbsp +
-         "Pixelfold menu.\n\n"
-         "Scaling is turned off automatically when the game closes.\n\n"
-         "For details, see the Pixelfold webpage:\n\n"
-         "<a href=\"" +
-         site + "/en/projects/pixelfold/\">" + site + "/en/projects/pixelfold/</a>",
-     "Для немедленного включения масштабирования нажмите сочетание клавиш Alt+F11 при активном "
-     "окне игры. Для" +
-         nbsp +
-         "выключения масштабирования нажмите Alt+F11 повторно.\n\n"
-         "Если в" +
-         nbsp + "конкретной игре сочетание Alt+F11 не" + nbsp +
-         "срабатывает, используйте масштабирование с" + nbsp + "задержкой с" + nbsp +
-         "помощью сочетания клавиш Ctrl+Alt+F11 или с" + nbsp + "помощью пункта " + leftGuillemet +
-         "Масштабировать через 5" + nbsp + "секунд" + rightGuillemet +
-         " меню Pixelfold.\n\n"
-         "Масштабирование автоматически выключается при" +
-         nbsp + "выходе из" + nbsp +
-         "игры.\n\n"
-         "Подробную информацию см. на" +
-         nbsp +
-         "веб-странице Pixelfold:\n\n"
-         "<a href=\"" +
-         site + "/projects/pixelfold/\">" + site + "/projects/pixelfold/</a>"},
-
-    {"windows7Title", &C::windows7Title,
-     "Pixelfold" + nbsp + "2.18: Windows" + nbsp + "7+ is required",
-     "Pixelfold" + nbsp + "2.18: требуется Windows" + nbsp + "7+"},
-    {"windows7Text", &C::windows7Text,
-     "Pixelfold" + nbsp + "2.18 needs Windows" + nbsp +
-         "7 or newer operating system.\n\n"
-         "Pixelfold webpage:\n" +
-         site +
-         "/en/projects/pixelfold/\n\n"
-         "Article about the" +
-         nbsp + "point:\n" + site +
-         "/en/articles/integer-scaling/\n\n"
-         "Petition to" +
-         nbsp + "AMD and" + nbsp +
-         "nVidia:\n"
-         "https://www.change.org/p/nvidia-amd-nvidia-we-need-integer-scaling-via-graphics-driver",
-     "Программе Pixelfold" + nbsp + "2.18 требуется операционная система Windows" + nbsp + "7 или" +
-         nbsp +
-         "новее.\n\n"
-         "Веб-страница Pixelfold:\n" +
-         site +
-         "/projects/pixelfold/\n\n"
-         "Статья о" +
-         nbsp + "сути вопроса:\n" + site +
-         "/articles/integer-scaling/\n\n"
-         "Петиция к" +
-         nbsp + "AMD и" + nbsp +
-         "nVidia:\n"
-         "https://www.change.org/p/nvidia-amd-nvidia-we-need-integer-scaling-via-graphics-driver"},
-
-    {"aeroNeededTitle", &C::aeroNeededTitle, "Aero is required", "Требуется Aero"},
-    {"aeroNeededText", &C::aeroNeededText,
-     "The Aero mode of" + nbsp + "Windows must be enabled for scaling.",
-     "Для масштабирования должен быть включён Aero-режим Windows."},
-    {"aeroPromptTitle", &C::aeroPromptTitle, "Pixelfold: Aero is required",
-     "Pixelfold: Требуется Aero"},
-    {"aeroPromptText", &C::aeroPromptText,
-     "The Aero mode of" + nbsp +
-         "Windows must be enabled for scaling. Pixelfold will now try to enable it, the program "
-         "will restart as administrator for this.",
-     "Для масштабирования должен быть включён Aero-режим Windows. Pixelfold сейчас попытается "
-     "включить его, для этого программа перезапустится от" +
-         nbsp + "имени администратора."},
-    {"aeroFailedTitle", &C::aeroFailedTitle, "Pixelfold: Can" + apostrophe + "t enable Aero",
-     "Pixelfold: Не" + nbsp + "удаётся включить Aero"},
-    {"aeroFailedText", &C::aeroFailedText,
-     "Aero mode is disabled and the attempt to enable it was unsuccessful. Scaling WON" +
-         apostrophe + "T work. The program will now close.",
-     "Режим Aero выключен, и" + nbsp +
-         "попытка его включить была безуспешной. Масштабирование "
-         "работать НЕ" +
-         nbsp + "БУДЕТ. Программа сейчас завершит свою работу."},
-    {"aeroEnabledTitle", &C::aeroEnabledTitle, "Pixelfold: Aero is successfully enabled",
-     "Pixelfold: Aero успешно включён"},
-    {"aeroEnabledText", &C::aeroEnabledText,
-     "The Aero mode required for scaling was disabled in your system, but the program has "
-     "successfully enabled it.",
-     "Режим Aero, необходимый для масштабирования, был у" + nbsp +
-         "вас выключен, но программа его успешно включила."},
+    {"fullTitle", &C::fullTitle, &ShownTexts::fullTitle},
+    {"aboutTitle", &C::aboutTitle, &ShownTexts::aboutTitle},
+    {"appTitle", &C::appTitle, &ShownTexts::programName},
+    {"versionLine", &C::versionLine, &ShownTexts::versionLine},
+    {"aboutDescription", &C::aboutDescription, &ShownTexts::aboutDescription},
+    {"authorLine", &C::authorLine, &ShownTexts::authorLine},
+    {"aboutDisclaimer", &C::aboutDisclaimer, &ShownTexts::aboutDisclaimer},
+    {"webpageButtonText", &C::webpageButtonText, &ShownTexts::webpageButton},
+    {"supportButtonText", &C::supportButtonText, &ShownTexts::supportButton},
+    {"howToTitle", &C::howToTitle, &ShownTexts::howToTitle},
+    {"howToInstruction", &C::howToInstruction, &ShownTexts::howToInstruction},
+    {"howToText", &C::howToText, &ShownTexts::howToText},
+    {"windows7Title", &C::windows7Title, &ShownTexts::windows7Title},
+    {"windows7Text", &C::windows7Text, &ShownTexts::windows7Text},
+    {"aeroNeededTitle", &C::aeroNeededTitle, &ShownTexts::aeroNeededTitle},
+    {"aeroNeededText", &C::aeroNeededText, &ShownTexts::aeroNeededText},
+    {"aeroPromptTitle", &C::aeroPromptTitle, &ShownTexts::aeroPromptTitle},
+    {"aeroPromptText", &C::aeroPromptText, &ShownTexts::aeroPromptText},
+    {"aeroFailedTitle", &C::aeroFailedTitle, &ShownTexts::aeroFailedTitle},
+    {"aeroFailedText", &C::aeroFailedText, &ShownTexts::aeroFailedText},
+    {"aeroEnabledTitle", &C::aeroEnabledTitle, &ShownTexts::aeroEnabledTitle},
+    {"aeroEnabledText", &C::aeroEnabledText, &ShownTexts::aeroEnabledText},
 };
 
 TEST(TextCatalogueBothLanguages, TextsUsersSeeReadWhole) {
   const TextCatalogue english = filledIn(false);
   const TextCatalogue& russian = filledIn(true);
+  for (const ShownMenuText& text : shownMenuTexts) {
+    EXPECT_EQ(english.*text.entry, englishShown.menu.*text.shown) << text.name;
+    EXPECT_EQ(russian.*text.entry, russianShown.menu.*text.shown) << text.name;
+  }
   for (const ShownText& text : shownTexts) {
-    EXPECT_EQ(english.*text.entry, text.english) << text.name;
-    EXPECT_EQ(russian.*text.entry, text.russian) << text.name;
+    EXPECT_EQ(english.*text.entry, englishShown.*text.shown) << text.name;
+    EXPECT_EQ(russian.*text.entry, russianShown.*text.shown) << text.name;
   }
 }
 

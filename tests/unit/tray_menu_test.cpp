@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "expected_tray_menu.h"
+#include "filled_catalogue.h"
 
 namespace {
-
-const TextCatalogue& filledIn(bool russian) {
-  textCatalogue = {};
-  fillCatalogue(russian);
-  return textCatalogue;
-}
 
 MenuLineKind lineKind(MenuEntryKind kind) {
   switch (kind) {
