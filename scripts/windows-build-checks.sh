@@ -41,6 +41,9 @@ clang_in_msvc_mode() {
     # -std=c++20, which clang leaves unset with MS compatibility; and __declspec as a macro,
     # as MinGW's GCC defines it. Defined as itself, it keeps its meaning.
     -fgnuc-version="${gcc_version%%-*}" -D__STRICT_ANSI__ -D__declspec=__declspec
+    # and the uuids that the Windows SDK gives the interfaces MinGW's own inline code passes
+    # to __uuidof (read as a system header, so that its __declspec draws no warning).
+    -isystem scripts/msvc-mode -include mingw_interface_ids.h
     # As CMakeLists.txt defines them for Windows and for MSVC.
     -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -D_WIN32_WINNT=0x0601
     -D_CRT_SECURE_NO_WARNINGS

@@ -6,6 +6,9 @@
 #include <shldisp.h>
 #include <shlobj.h>
 
+// Interfaces are asked for by their ids, not with __uuidof, which not every
+// compiler's headers give for them.
+
 namespace {
 
 // Releases the interface it holds when it goes.
@@ -23,8 +26,8 @@ struct Held {
 // The view of the desktop's folder, as its shell window shows it.
 bool desktopView(Held<IShellView>& view) {
   Held<IShellWindows> windows;
-  if (FAILED(CoCreateInstance(CLSID_ShellWindows, nullptr, CLSCTX_LOCAL_SERVER,
-                              IID_PPV_ARGS(&windows.pointer)))) {
+  if (FAILED(CoCreateInstance(CLSID_ShellWindows, nullptr, CLSCTX_LOCAL_SERVER, IID_IShellWindows,
+                              reinterpret_cast<void**>(&windows.pointer)))) {
     return false;
   }
   VARIANT desktop{};
@@ -40,9 +43,10 @@ bool desktopView(Held<IShellView>& view) {
   }
   Held<IServiceProvider> provider;
   Held<IShellBrowser> browser;
-  return SUCCEEDED(found.pointer->QueryInterface(IID_PPV_ARGS(&provider.pointer))) &&
-         SUCCEEDED(provider.pointer->QueryService(SID_STopLevelBrowser,
-                                                  IID_PPV_ARGS(&browser.pointer))) &&
+  return SUCCEEDED(found.pointer->QueryInterface(IID_IServiceProvider,
+                                                 reinterpret_cast<void**>(&provider.pointer))) &&
+         SUCCEEDED(provider.pointer->QueryService(SID_STopLevelBrowser, IID_IShellBrowser,
+                                                  reinterpret_cast<void**>(&browser.pointer))) &&
          SUCCEEDED(browser.pointer->QueryActiveShellView(&view.pointer));
 }
 
@@ -51,10 +55,13 @@ bool shellOfView(IShellView* view, Held<IShellDispatch2>& shell) {
   Held<IDispatch> background;
   Held<IShellFolderViewDual> folderView;
   Held<IDispatch> application;
-  return SUCCEEDED(view->GetItemObject(SVGIO_BACKGROUND, IID_PPV_ARGS(&background.pointer))) &&
-         SUCCEEDED(background.pointer->QueryInterface(IID_PPV_ARGS(&folderView.pointer))) &&
+  return SUCCEEDED(view->GetItemObject(SVGIO_BACKGROUND, IID_IDispatch,
+                                       reinterpret_cast<void**>(&background.pointer))) &&
+         SUCCEEDED(background.pointer->QueryInterface(
+             IID_IShellFolderViewDual, reinterpret_cast<void**>(&folderView.pointer))) &&
          SUCCEEDED(folderView.pointer->get_Application(&application.pointer)) &&
-         SUCCEEDED(application.pointer->QueryInterface(IID_PPV_ARGS(&shell.pointer)));
+         SUCCEEDED(application.pointer->QueryInterface(IID_IShellDispatch2,
+                                                       reinterpret_cast<void**>(&shell.pointer)));
 }
 
 bool askShell(IShellDispatch2* shell, const std::wstring& target, int showCommand) {

@@ -59,7 +59,8 @@ TEST_P(FirstRunIn, ShowsHowToUseWhoseLinkOpensTheWebPage) {
   ASSERT_TRUE(clickDialogLink(dialog));
   // Elevated, as every copy under Wine: the desktop's own shell opens it.
   EXPECT_TRUE(eventually(desktopShellOpened, desktopShellRecord,
-                         std::vector<std::wstring>{texts.howToUse.link}));
+                         std::vector<std::wstring>{texts.howToUse.link}))
+      << "the program opened " << shellCalls().opened.size() << " itself";
   EXPECT_TRUE(holdsThroughout([&] { return shownDialog(pixelfold.id) == dialog; }, 500ms));
   ASSERT_NO_FATAL_FAILURE(closeDialog());
   EXPECT_TRUE(isRunning(pixelfold));

@@ -119,7 +119,8 @@ class WindowsFaultsTest : public LifecycleTest {};
 // (Wine frees it, as a game does itself): the program gives back no clip then, which would
 // hold the pointer to the game's rectangle while the user works elsewhere.
 TEST_F(WindowsFaultsTest, ClipThatIsNoLongerOursIsLeftAlone) {
-  ASSERT_NO_FATAL_FAILURE(startProgram(cropInsets.options));
+  // With the clip option every layout confines the pointer to what is shown.
+  ASSERT_NO_FATAL_FAILURE(startProgram(std::wstring(cropInsets.options) + L" -clipcursor"));
   const TestWindow confining({.client = {100, 100, 740, 580}, .confinesCursorWhenActive = true});
   ASSERT_NE(confining.handle(), nullptr);
   SetForegroundWindow(confining.handle());
