@@ -58,20 +58,25 @@ bool isOwnWindow(HWND window) {
   return processId == GetCurrentProcessId();
 }
 
+// The window that came to the front since the scaling began, if any. No
+// switch: the window in front from before (a shown game not yet activated),
+// a band we just showed, or none while the game's thread is still taking the
+// activation.
+HWND frontTakenMeanwhile(HWND window, HWND frontBefore) {
+  const HWND front = GetForegroundWindow();
+  const bool taken = front && front != window && front != frontBefore && !isOwnWindow(front);
+  return taken ? front : nullptr;
+}
+
 // A switch to another window, a move or the end of the window made before the
 // hooks were there is never reported: noted now, it is acted on once this
-// scaling is done. No switch: the window in front from before (a shown game
-// not yet activated), a band we just showed, or none while the game's thread
-// is still taking the activation.
+// scaling is done.
 void noteWhatTheHooksMissed(HWND window, HWND frontBefore) {
   if (!IsWindow(window)) {
     noteTargetDestroyed(window);
     return;
   }
-  const HWND front = GetForegroundWindow();
-  if (front && front != window && front != frontBefore && !isOwnWindow(front)) {
-    noteForegroundChanged(front);
-  }
+  if (const HWND front = frontTakenMeanwhile(window, frontBefore)) noteForegroundChanged(front);
   if (changedSinceLayout(state.places, windowRect(window))) noteTargetMoved(window);
 }
 
@@ -206,14 +211,18 @@ void scaleWindow(HWND window, const ScalingSettings& chosen) {
   if (!settings.backgroundEnabled && settings.ratio == 1.0) return;
   // One scaling at a time: a window scaled before is given back first.
   if (state.scaled && window != state.target) unscale();
+  // Read before the layout, which may wait on the game for a long time: a
+  // window the user brings to the front meanwhile is seen as a switch.
+  const HWND frontBefore = GetForegroundWindow();
   // Named before the layout, so that its destruction meanwhile is seen.
   startFollowing(window, settings);
   applyScaling(window, true);
-  // Read after the picture, off the way from the key to it, but before
-  // anything of ours comes to the front.
-  const HWND frontBefore = GetForegroundWindow();
-  if (settings.backgroundEnabled) showBackground();
-  SetForegroundWindow(window);
+  // A switch the user made while the layout waited stands: neither the bands
+  // nor the game come over it, and the scaling is taken off once it is done.
+  if (!frontTakenMeanwhile(window, frontBefore)) {
+    if (settings.backgroundEnabled) showBackground();
+    SetForegroundWindow(window);
+  }
   // Only once the picture is there: the events of our own moves are told
   // apart by where the window stands, and a target gone meanwhile is seen by
   // its handle.

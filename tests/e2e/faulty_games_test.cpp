@@ -1,7 +1,7 @@
 // Games that make following them hard: a second game scaled while the first is followed, a game
-// that vanishes or loses the front while it is laid out, one moved by the user while scaled,
-// one that stops answering, one that refuses to be moved, and a slow one scaled from the
-// keyboard hook.
+// that vanishes or loses the front while it is laid out (the first time or again), one moved by the
+// user while scaled, one that stops answering, one that refuses to be moved, and a slow one scaled
+// from the keyboard hook.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +94,31 @@ TEST_F(FaultyGameTest, ForegroundChangeWhileTheGameIsLaidOutIsActedOnAfterwards)
   ASSERT_NE(front.handle(), nullptr);
 
   EXPECT_TRUE(waitFor([&] { return bool(desktopIsBack(pixelfold, game.window, userPlace)); }, 10s))
+      << describeScaling(pixelfold, game.window);
+  EXPECT_EQ(GetForegroundWindow(), front.handle());
+}
+
+// The same during the first layout of a scaling, before anything follows the game: the window
+// brought to the front keeps it, and the game goes back where it was.
+TEST_F(FaultyGameTest, ForegroundChangeWhileTheGameIsFirstLaidOutIsActedOnAfterwards) {
+  ASSERT_NO_FATAL_FAILURE(startProgram(movedToFit.options));
+  FixtureGameOptions slow = movedToFit.game;
+  slow.slowMovesMs = 1500;
+  ASSERT_NO_FATAL_FAILURE(startGame(slow));
+  ForeignMoveWatch moves(game);
+  ASSERT_TRUE(pressScaleHotkey(pixelfold));
+  ASSERT_TRUE(moves.waitForMove(5s)) << "the program did not begin to move the game";
+  const TestWindow front({.client = frontClient});
+  ASSERT_NE(front.handle(), nullptr);
+
+  // Back only once the scaling was done: its transform was set, and is taken off.
+  EXPECT_TRUE(waitFor(
+      [&] {
+        return countOf(readMagCalls(pixelfold.magnificationLog),
+                       MagFunction::setFullscreenTransform) == 1 &&
+               desktopIsBack(pixelfold, game.window, gameOrigin);
+      },
+      10s))
       << describeScaling(pixelfold, game.window);
   EXPECT_EQ(GetForegroundWindow(), front.handle());
 }
