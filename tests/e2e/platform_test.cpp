@@ -16,6 +16,7 @@
 #include "driver_process.h"
 #include "driver_session.h"
 #include "driver_shell_calls.h"
+#include "driver_test_window.h"
 #include "driver_wait.h"
 #include "driver_windows.h"
 #include "fixture_pattern.h"
@@ -169,15 +170,20 @@ TEST_F(TestPlatform, FixtureClipsTheCursorToItsClientArea) {
       startFixtureGame({.clientLeft = 200, .clientTop = 150, .clipCursor = true});
   ASSERT_NE(game.window, nullptr);
   // Wine frees the clip when the front changes and may hand the front back to the window it
-  // focused before, as a user would click the game again then; the game confines the cursor
-  // whenever it is activated.
+  // focused before, or free the clip once more while the game's activation settles. As a user
+  // then clicks elsewhere and on the game again, the game is activated anew; it confines the
+  // cursor whenever it is activated.
+  const TestWindow elsewhere({.client = {1500, 700, 1820, 940}});
+  ASSERT_NE(elsewhere.handle(), nullptr);
   RECT clip = {};
   EXPECT_TRUE(waitFor(
       [&] {
-        if (GetForegroundWindow() != game.window) SetForegroundWindow(game.window);
-        return GetClipCursor(&clip) && toRect(clip) == clientRectOnScreen(game.window);
+        if (GetClipCursor(&clip) && toRect(clip) == clientRectOnScreen(game.window)) return true;
+        SetForegroundWindow(GetForegroundWindow() == game.window ? elsewhere.handle()
+                                                                 : game.window);
+        return false;
       },
-      5s))
+      10s, 250ms))
       << "in front: " << testing::PrintToString(windowClassName(GetForegroundWindow()));
   EXPECT_EQ(toRect(clip), (Rect{200, 150, 840, 630}));
 }
