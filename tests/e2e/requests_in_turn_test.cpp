@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -103,6 +104,25 @@ struct ShortcutAfterExitCase {
 
 void PrintTo(const ShortcutAfterExitCase& shortcut, std::ostream* out) { *out << shortcut.name; }
 
+// One scaling, laid out once or again (the game's own events may come before Exit), and nothing
+// set once its transform was taken off.
+testing::AssertionResult oneScalingTakenOffForGood(const std::vector<MagCall>& calls) {
+  if (countOf(calls, MagFunction::initialize) != 1) {
+    return testing::AssertionFailure()
+           << countOf(calls, MagFunction::initialize) << " magnifications begun";
+  }
+  const auto off = std::find_if(calls.begin(), calls.end(), [](const MagCall& call) {
+    return call.function == MagFunction::uninitialize;
+  });
+  if (off == calls.end()) return testing::AssertionFailure() << "the transform was never taken off";
+  if (std::any_of(off, calls.end(), [](const MagCall& call) {
+        return call.function == MagFunction::setFullscreenTransform;
+      })) {
+    return testing::AssertionFailure() << "a transform was set after it was taken off";
+  }
+  return testing::AssertionSuccess();
+}
+
 class ShortcutAfterExit : public LifecycleTest,
                           public testing::WithParamInterface<ShortcutAfterExitCase> {};
 
@@ -126,8 +146,7 @@ TEST_P(ShortcutAfterExit, ScalesNothing) {
   EXPECT_EQ(waitForExit(pixelfold, 10s), 0u);
   EXPECT_TRUE(eventually(desktopIsBack, pixelfold, game.window, gameOrigin))
       << describeScaling(pixelfold, game.window);
-  EXPECT_EQ(countOf(readMagCalls(pixelfold.magnificationLog), MagFunction::setFullscreenTransform),
-            1u);
+  EXPECT_TRUE(oneScalingTakenOffForGood(readMagCalls(pixelfold.magnificationLog)));
 }
 
 INSTANTIATE_TEST_SUITE_P(InTurn, ShortcutAfterExit,

@@ -140,6 +140,14 @@ TEST_F(WindowsFaultsTest, ClipThatIsNoLongerOursIsLeftAlone) {
         return !clips.empty() && clips.back().clip == cropInsets.expected.region;
       },
       5s));
+  // The game is followed only once the scaling is done: a switch before that could be taken
+  // back by the scaling bringing the game to the front, unseen by the test window's announcer.
+  ASSERT_TRUE(waitFor(
+      [&] {
+        return lastEventHookRequest(readProgramRequests(pixelfold), EVENT_SYSTEM_FOREGROUND)
+            .has_value();
+      },
+      5s));
 
   const std::int64_t switched = magnificationClock();
   const TestWindow front({.className = L"PixelfoldFrontWindow", .client = {1500, 700, 1820, 940}});
