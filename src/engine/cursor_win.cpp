@@ -72,6 +72,10 @@ void restoreCursorClip() { giveBack(saved.clip); }
 // is still ours.
 void releaseCursorClip() { giveBack(std::nullopt); }
 
+void freeCursorInHaste() {
+  if (saved.taken) ClipCursor(nullptr);
+}
+
 void placeCursor(const Rect& previousRegion, const Rect& region, bool moved) {
   moveCursorTo(cursorPlacement(cursorPosition(), previousRegion, region, moved));
 }

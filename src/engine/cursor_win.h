@@ -9,6 +9,9 @@
 void saveCursorClip();
 void restoreCursorClip();
 void releaseCursorClip();
+// Frees the cursor at once when a scaling took its clip, also one that is
+// still being laid out; for a crash, where nothing may wait.
+void freeCursorInHaste();
 void placeCursor(const Rect& previousRegion, const Rect& region, bool moved);
 void applyCursorClip(const Rect& region, bool clipCursorSetting);
 Point cursorOffsetInClient(HWND window);

@@ -260,5 +260,5 @@ void actOnPendingEvents() {
 
 void giveBackInHaste() {
   showTaskbarAgain();
-  if (state.scaled) ClipCursor(nullptr);
+  freeCursorInHaste();
 }

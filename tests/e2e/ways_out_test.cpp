@@ -85,13 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The program's own unhandled-exception filter is all that can act then; the game may stay
-// where the layout put it.
+// where the layout put it. The crash comes as soon as the clip is asked for, which may be
+// before the scaling is done; the taskbar is shown without waiting for the shell.
 TEST_F(LeavingTest, CrashWhileScaledShowsTheTaskbarAndFreesTheCursor) {
   ASSERT_NO_FATAL_FAILURE(scaleConfined(overTaskbar));
 
   ASSERT_TRUE(crashProgram(pixelfold));
   EXPECT_TRUE(waitForExit(pixelfold, 10s).has_value());
-  EXPECT_TRUE(taskbarShown());
+  EXPECT_TRUE(waitFor(taskbarShown, 5s));
   EXPECT_EQ(cursorClip(), virtualScreen());
   // Under Wine the screen alone could show it freed by a change of the foreground.
   const std::optional<std::optional<Rect>> freed = std::optional<Rect>();
