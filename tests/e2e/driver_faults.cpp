@@ -74,8 +74,11 @@ bool crashProgram(const StartedProcess& pixelfold) {
   return true;
 }
 
+// The game answers before it stops answering, so the call returns once it hangs.
 void hangGame(const FixtureGame& game, std::chrono::milliseconds period) {
-  PostMessageW(game.window, hangMessage, static_cast<WPARAM>(period.count()), 0);
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutW(game.window, hangMessage, static_cast<WPARAM>(period.count()), 0, SMTO_NORMAL,
+                      messagePatienceMs, &answer);
 }
 
 bool moveGameItself(const FixtureGame& game, Point clientTopLeft) {

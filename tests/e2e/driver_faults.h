@@ -28,7 +28,8 @@ bool leaveProgram(const StartedProcess& pixelfold, WayOut way);
 // would. Wine's crash dialog is turned off for the desktop first, so that the process ends.
 bool crashProgram(const StartedProcess& pixelfold);
 
-// The game stops answering for that long (it sleeps in its window procedure).
+// The game stops answering for that long (it sleeps in its window procedure), from the moment
+// this returns.
 void hangGame(const FixtureGame& game, std::chrono::milliseconds period);
 
 // The game moves its own window so that its client area's top-left corner lands there; true

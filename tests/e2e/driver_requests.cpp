@@ -131,3 +131,9 @@ std::optional<EventHookRequest> lastEventHookRequest(const ProgramRequests& requ
 bool keyboardHookInstalled(const ProgramRequests& requests) {
   return !requests.keyboardHookChanges.empty() && requests.keyboardHookChanges.back().installed;
 }
+
+std::optional<std::optional<Rect>> lastClipAskedFor(const StartedProcess& pixelfold) {
+  const std::vector<ClipRequest> clips = readProgramRequests(pixelfold).clips;
+  if (clips.empty()) return std::nullopt;
+  return clips.back().clip;
+}

@@ -79,3 +79,6 @@ std::optional<EventHookRequest> lastEventHookRequest(const ProgramRequests& requ
 
 // Whether the low-level keyboard hook is installed after the last change recorded.
 bool keyboardHookInstalled(const ProgramRequests& requests);
+
+// The confinement the program asked for last, if it asked for any; none inside: freed.
+std::optional<std::optional<Rect>> lastClipAskedFor(const StartedProcess& pixelfold);

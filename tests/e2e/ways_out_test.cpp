@@ -28,13 +28,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The confinement the program asked for last, if it asked for any; none inside: freed.
-std::optional<std::optional<Rect>> lastClipAskedFor(const StartedProcess& pixelfold) {
-  const std::vector<ClipRequest> clips = readProgramRequests(pixelfold).clips;
-  if (clips.empty()) return std::nullopt;
-  return clips.back().clip;
-}
-
 class LeavingTest : public LifecycleTest {
  protected:
   // Scaled with the cursor confined to what is shown, so that each thing to give back is taken.

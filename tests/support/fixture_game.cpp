@@ -18,7 +18,7 @@
 //
 // A test can post to the window:
 //   hangMessage (WM_APP + 2), wParam milliseconds: stops answering for that long, as a hung
-//     game does;
+//     game does; sent, it answers first, so the sender knows that it hangs;
 //   moveYourselfMessage (WM_APP + 3), wParam x, lParam y (signed): moves its client area's
 //     top-left corner there, as a game that places its own window does;
 //   hangAfterNextMoveMessage (WM_APP + 4), wParam milliseconds: its next move of itself is
@@ -273,6 +273,7 @@ LRESULT CALLBACK fixtureWindowProc(HWND window, UINT message, WPARAM wParam, LPA
       break;
     }
     case hangMessage:
+      ReplyMessage(0);
       Sleep(static_cast<DWORD>(wParam));
       return 0;
     case hangAfterNextMoveMessage:
