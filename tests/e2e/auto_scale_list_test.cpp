@@ -28,13 +28,6 @@ const ExpectedScaling& sentinelScaled = otherWindowScaled;
 
 class AutoListTest : public LifecycleTest {
  protected:
-  // A copy of the fixture game in the folder, given relative to a fresh one of the case.
-  static std::wstring gameCopyIn(const std::wstring& folder) {
-    const std::wstring copy = copyInto(fixtureGamePath(), freshWorkingDirectory() + L"\\" + folder);
-    EXPECT_FALSE(copy.empty()) << "cannot copy the fixture game into " << utf8Of(folder);
-    return copy;
-  }
-
   static FixtureGameOptions gameFrom(const std::wstring& executable,
                                      FixtureGameOptions options = movedToFit.game) {
     options.executable = executable;
@@ -77,7 +70,7 @@ const std::string otherGame = "C:\\Games\\Other Game\\other.exe";
 class ListedGame : public AutoListTest, public testing::WithParamInterface<ListedCase> {};
 
 TEST_P(ListedGame, IsScaledWhenItsWindowIsShown) {
-  const std::wstring gamePath = gameCopyIn(GetParam().gameFolder);
+  const std::wstring gamePath = fixtureGameCopyIn(GetParam().gameFolder);
   ASSERT_NO_FATAL_FAILURE(startProgramWithList(GetParam().file(gamePath)));
   EXPECT_EQ(readProgramRequests(pixelfold).eventHooks,
             std::vector<EventHookRequest>{showHookRequest});
@@ -132,8 +125,8 @@ void PrintTo(const UnlistedCase& unlisted, std::ostream* out) { *out << unlisted
 class UnlistedGame : public AutoListTest, public testing::WithParamInterface<UnlistedCase> {};
 
 TEST_P(UnlistedGame, IsNotScaledWhenItsWindowIsShown) {
-  const std::wstring gamePath = gameCopyIn(L"Quest");
-  const std::wstring sentinelPath = gameCopyIn(L"Sentinel");
+  const std::wstring gamePath = fixtureGameCopyIn(L"Quest");
+  const std::wstring sentinelPath = fixtureGameCopyIn(L"Sentinel");
   ASSERT_NO_FATAL_FAILURE(
       startProgramWithList(GetParam().line(gamePath) + "\n" + utf8Of(sentinelPath)));
   ASSERT_NO_FATAL_FAILURE(expectOnlySentinelScaled(gamePath, sentinelPath));
@@ -153,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Only the working folder's file counts, not one beside the program.
 TEST_F(AutoListTest, FileInTheProgramsFolderIsNotRead) {
-  const std::wstring gamePath = gameCopyIn(L"Quest");
-  const std::wstring sentinelPath = gameCopyIn(L"Sentinel");
+  const std::wstring gamePath = fixtureGameCopyIn(L"Quest");
+  const std::wstring sentinelPath = fixtureGameCopyIn(L"Sentinel");
   const std::wstring programFolder = freshWorkingDirectory();
   const std::wstring program = copyInto(pixelfoldPath(), programFolder);
   ASSERT_FALSE(program.empty());
@@ -168,7 +161,7 @@ TEST_F(AutoListTest, FileInTheProgramsFolderIsNotRead) {
 // A game listed in a UTF-16 file: the text ends at its first NUL byte, so the list holds one
 // entry that names nothing.
 TEST_F(AutoListTest, Utf16FileMatchesNothingAndCrashesNothing) {
-  const std::wstring gamePath = gameCopyIn(L"Quest");
+  const std::wstring gamePath = fixtureGameCopyIn(L"Quest");
   ASSERT_NO_FATAL_FAILURE(startProgramWithList(utf16WithByteOrderMark(gamePath + L"\r\n")));
   EXPECT_EQ(readProgramRequests(pixelfold).eventHooks,
             std::vector<EventHookRequest>{showHookRequest});
@@ -221,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The child's show event reaches the program too; a child window is no game, so the game's
 // scaling stays as it was.
 TEST_F(AutoListTest, ChildWindowShownLaterLeavesTheScalingAsItWas) {
-  const std::wstring gamePath = gameCopyIn(L"Quest");
+  const std::wstring gamePath = fixtureGameCopyIn(L"Quest");
   ASSERT_NO_FATAL_FAILURE(startProgramWithList(utf8Of(gamePath)));
   FixtureGameOptions options = gameFrom(gamePath);
   options.childAfterMs = 1000;

@@ -24,6 +24,12 @@ std::wstring copyInto(const std::wstring& file, const std::wstring& folder) {
   return copy;
 }
 
+std::wstring fixtureGameCopyIn(const std::wstring& folder) {
+  const std::wstring copy = copyInto(fixtureGamePath(), freshWorkingDirectory() + L"\\" + folder);
+  EXPECT_FALSE(copy.empty()) << "cannot copy the fixture game into " << utf8Of(folder);
+  return copy;
+}
+
 std::wstring upperCase(std::wstring text) {
   CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
   return text;

@@ -23,5 +23,9 @@ size_t showHookRequestCount(const std::vector<EventHookRequest>& requests);
 // name; gives the copy's path, or empty text when that failed.
 std::wstring copyInto(const std::wstring& file, const std::wstring& folder);
 
+// A copy of the fixture game in a folder of that name in a fresh one of the case; the case
+// fails when it cannot be made.
+std::wstring fixtureGameCopyIn(const std::wstring& folder);
+
 std::wstring upperCase(std::wstring text);                     // in full, as the system does it
 std::string utf16WithByteOrderMark(const std::wstring& text);  // little-endian

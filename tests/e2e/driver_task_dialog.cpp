@@ -1,6 +1,7 @@
 #include "driver_task_dialog.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "driver_input.h"
 #include "driver_mouse.h"
@@ -21,6 +22,14 @@ HWND childOfClass(HWND dialog, const wchar_t* className) {
 bool isLinkBlue(std::uint32_t pixel) {
   const int red = pixel >> 16 & 0xFF, blue = pixel & 0xFF;
   return blue > red + 100;
+}
+
+// A click on a link gives it the focus.
+bool hasKeyboardFocus(HWND control) {
+  GUITHREADINFO thread = {};
+  thread.cbSize = sizeof thread;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &thread) &&
+         thread.hwndFocus == control;
 }
 
 }  // namespace
@@ -66,8 +75,14 @@ testing::AssertionResult noDialogShows(DWORD processId) {
 bool clickDialogLink(HWND dialog) {
   const HWND content = childOfClass(dialog, L"SysLink");
   if (content == nullptr) return false;
-  const Rect link = boundsOfPixels(captureScreen(), windowRect(content), isLinkBlue);
-  return !isEmpty(link) && clickAt(centreOf(link));
+  for (int click = 1; click <= 2; ++click) {
+    const Rect link = boundsOfPixels(captureScreen(), windowRect(content), isLinkBlue);
+    if (isEmpty(link) || !clickAt(centreOf(link))) return false;
+    if (waitFor([&] { return hasKeyboardFocus(content); }, std::chrono::seconds(2))) return true;
+    std::printf("driver: the link did not take the click; clicking it again\n");
+    std::fflush(stdout);
+  }
+  return false;
 }
 
 bool closeWithAltF4(HWND dialog) {

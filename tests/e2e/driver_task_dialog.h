@@ -24,7 +24,9 @@ TaskDialogTexts readTaskDialog(HWND dialog);
 testing::AssertionResult dialogShows(DWORD processId, const ExpectedTaskDialog& expected);
 testing::AssertionResult noDialogShows(DWORD processId);
 
-// Clicks the link, found by its colour among the dialog's texts; false when none is seen.
+// Clicks the link, found by its colour among the dialog's texts, until it takes the click: once
+// more, which the log says, when the dialog was still placing itself as its pixels were read.
+// False when no link is seen or it took neither click.
 bool clickDialogLink(HWND dialog);
 
 // Wine does not close a task dialog that has only OK on Escape, as Windows does; Alt+F4 closes

@@ -51,13 +51,6 @@ const ExpectedScaling ratioThreeDragged{.factor = 3,
 
 class GameSettingsTest : public LifecycleTest {
  protected:
-  // A copy of the fixture game in a folder of that name in a fresh one of the case.
-  static std::wstring gameCopyIn(const std::wstring& folder) {
-    const std::wstring copy = copyInto(fixtureGamePath(), freshWorkingDirectory() + L"\\" + folder);
-    EXPECT_FALSE(copy.empty()) << "cannot copy the fixture game into " << utf8Of(folder);
-    return copy;
-  }
-
   static FixtureGameOptions gameFrom(const std::wstring& executable,
                                      FixtureGameOptions options = {}) {
     options.executable = executable;
@@ -92,8 +85,8 @@ class GameSettingsTest : public LifecycleTest {
 // list does not name, whose window the program does not scale when it is shown (Alt+F11 would
 // otherwise end that scaling) and which Alt+F11 scales with the command line's factor.
 TEST_F(GameSettingsTest, EachListedGameIsScaledWithItsOwnRatio) {
-  const std::wstring quest = gameCopyIn(L"Quest");
-  const std::wstring arcade = gameCopyIn(L"Arcade");
+  const std::wstring quest = fixtureGameCopyIn(L"Quest");
+  const std::wstring arcade = fixtureGameCopyIn(L"Arcade");
   ASSERT_NO_FATAL_FAILURE(
       startProgramWithList(utf8Of(quest) + " | -ratio 3\r\n" + utf8Of(arcade) + "|-r 2\r\n"));
 
@@ -108,7 +101,7 @@ TEST_F(GameSettingsTest, EachListedGameIsScaledWithItsOwnRatio) {
 }
 
 TEST_F(GameSettingsTest, LineThatOnlyAlignsKeepsTheCommandLinesRatio) {
-  const std::wstring aligned = gameCopyIn(L"Aligned");
+  const std::wstring aligned = fixtureGameCopyIn(L"Aligned");
   ASSERT_NO_FATAL_FAILURE(startProgramWithList(utf8Of(aligned) + " | -align left\n"));
   ASSERT_NO_FATAL_FAILURE(startGame(gameFrom(aligned, alignedGame)));
   EXPECT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, alignedLeftScaled));
@@ -117,7 +110,7 @@ TEST_F(GameSettingsTest, LineThatOnlyAlignsKeepsTheCommandLinesRatio) {
 
 // Ctrl+Alt+F11 chooses them too, for the window in front when the time is up.
 TEST_F(GameSettingsTest, DelayedScalingOfAListedGameUsesItsOwnSettings) {
-  const std::wstring quest = gameCopyIn(L"Quest");
+  const std::wstring quest = fixtureGameCopyIn(L"Quest");
   ASSERT_NO_FATAL_FAILURE(startProgramWithList(utf8Of(quest) + " | -ratio 3\n"));
   ASSERT_NO_FATAL_FAILURE(startGame(gameFrom(quest)));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, fixedRatio.expected));
@@ -131,7 +124,7 @@ TEST_F(GameSettingsTest, DelayedScalingOfAListedGameUsesItsOwnSettings) {
 
 // The settings chosen when the scaling began hold for its re-layouts.
 TEST_F(GameSettingsTest, DraggedGameIsLaidOutAgainWithItsOwnSettings) {
-  const std::wstring quest = gameCopyIn(L"Quest");
+  const std::wstring quest = fixtureGameCopyIn(L"Quest");
   ASSERT_NO_FATAL_FAILURE(startProgramWithList(utf8Of(quest) + " | -ratio 3\n"));
   ASSERT_NO_FATAL_FAILURE(startGame(gameFrom(quest)));
   ASSERT_TRUE(eventually(scaledAsExpected, pixelfold, game.window, fixedRatio.expected));
