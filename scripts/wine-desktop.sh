@@ -21,6 +21,11 @@ wait_until() {
   done
 }
 
+start_explorer() {
+  wine explorer.exe "/desktop=Default,${width}x${height}" >>"$1/wine.log" 2>&1 &
+  echo $! >"$1/explorer.pid"
+}
+
 use_environment() {
   export WINEPREFIX=$1/prefix WINEARCH=win64 WINEDEBUG=-all HOME=$1/home
   export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
@@ -71,9 +76,15 @@ REG
     wineserver -w
     # Keep the server (and so the desktop) alive after the last program exits.
     wineserver -p
-    wine explorer.exe "/desktop=Default,${width}x${height}" &
   } >>"$dir/wine.log" 2>&1
-  wait_until 60 has_window '"Default - Wine desktop"'
+  # Now and then the first explorer of a fresh prefix shows nothing; a second one does.
+  start_explorer "$dir"
+  if ! wait_until 60 has_window '"Default - Wine desktop"'; then
+    echo "wine-desktop: no desktop window yet; starting explorer once more" >&2
+    kill "$(<"$dir/explorer.pid")" 2>/dev/null || true
+    start_explorer "$dir"
+    wait_until 60 has_window '"Default - Wine desktop"'
+  fi
   # The taskbar has no X name: it is explorer's full-width window off the top edge.
   wait_until 30 has_window "\"explorer.exe\")  ${width}x[0-9]+\+0\+[1-9]"
   trap - ERR
