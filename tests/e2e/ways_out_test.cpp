@@ -116,8 +116,10 @@ TEST_F(EndingNothing, CtrlAltDeleteWhileSuspendedLeavesAnotherProgramsConfinemen
   const std::int64_t pressed = magnificationClock();
 
   ASSERT_TRUE(pressCtrlAltDelete(pixelfold));
-  // Scaling mode did end: the game in front again is not scaled, and Alt+F11 scales it anew
-  // once the clips are read.
+  // Scaling mode did end: its keyboard hook goes (the hook's call is recorded as it begins,
+  // before the program acts on it), the game in front again is not scaled, and Alt+F11 scales
+  // it anew once the clips are read.
+  ASSERT_TRUE(waitFor([&] { return !keyboardHookInstalled(readProgramRequests(pixelfold)); }, 5s));
   ASSERT_NO_FATAL_FAILURE(expectNoReactionToFront(game.window, 1s));
   for (const ClipRequest& request : readProgramRequests(pixelfold).clips) {
     EXPECT_LT(request.microseconds, pressed)
