@@ -1,6 +1,5 @@
 #include "options/auto_scale_list.h"
 
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -36,16 +35,4 @@ ListedGames parseListedGames(const std::string& fileText) {
     if (!game.path.empty() && seen.insert(game.path).second) games.push_back(std::move(game));
   }
   return games;
-}
-
-AutoScaleList parseAutoScaleList(const std::string& fileText) {
-  AutoScaleList paths;
-  for (const ListedGame& game : parseListedGames(fileText)) paths.push_back(game.path);
-  return paths;
-}
-
-// Lowering the path in full, as the entries are, lets a folder with capitals
-// outside A to Z (Cyrillic, accented Latin) match the line that names it.
-bool isListedPath(const AutoScaleList& list, const std::string& path) {
-  return std::find(list.begin(), list.end(), lowerText(path)) != list.end();
 }

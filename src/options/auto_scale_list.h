@@ -20,11 +20,3 @@ using ListedGames = std::vector<ListedGame>;
 // In the order of the file, without blank paths; of several lines naming one
 // path, the first counts.
 ListedGames parseListedGames(const std::string& fileText);
-
-// The paths of the games alone.
-using AutoScaleList = TextList;
-AutoScaleList parseAutoScaleList(const std::string& fileText);
-
-// The path (UTF-8) is lower-cased as the entries are and then compared with
-// each entry whole; an empty path is never listed.
-bool isListedPath(const AutoScaleList& list, const std::string& path);

@@ -91,6 +91,8 @@ GameSettingsList settingsOfListedGames(const ListedGames& games, const ScalingSe
   return list;
 }
 
+// Lowering the path in full, as the listed ones are, lets a folder with
+// capitals outside A to Z (Cyrillic, accented Latin) match the line naming it.
 const ScalingSettings* listedGameSettings(const GameSettingsList& games, const std::string& path) {
   const std::string lowered = lowerText(path);
   const auto found = std::find_if(games.begin(), games.end(),

@@ -26,6 +26,7 @@ ScalingSettings withLineOptions(const ScalingSettings& commandLine, const Option
 GameSettingsList settingsOfListedGames(const ListedGames& games, const ScalingSettings& commandLine,
                                        const OptionMeasurements& measured);
 
-// The settings of the game whose path (UTF-8) this is, matched as isListedPath
-// matches; null when no game has it.
+// The settings of the game whose path (UTF-8) this is: the path is lower-cased
+// as the listed ones are and compared with each whole; null when no game has
+// it, as for an empty path.
 const ScalingSettings* listedGameSettings(const GameSettingsList& games, const std::string& path);

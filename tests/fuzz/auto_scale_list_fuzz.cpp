@@ -13,9 +13,10 @@
 
 namespace {
 
-void checkList(const AutoScaleList& list) {
+void checkList(const GameSettingsList& games) {
   std::set<std::string> seen;
-  for (const std::string& entry : list) {
+  for (const GameSettings& game : games) {
+    const std::string& entry = game.path;
     require(!trimText(entry).empty(), "no entry is blank");
     require(seen.insert(entry).second, "no entry comes twice");
     require(entry.find_first_of(std::string("\r\n\0", 3)) == std::string::npos,
@@ -23,7 +24,8 @@ void checkList(const AutoScaleList& list) {
     require(entry.find('|') == std::string::npos, "no entry holds the options' bar");
     require(trimText(entry) == entry, "every entry is trimmed");
     require(lowerText(entry) == entry, "every entry is lower-case");
-    require(isListedPath(list, entry), "every entry matches the path it names");
+    require(listedGameSettings(games, entry) == &game.settings,
+            "every entry matches the path it names");
   }
 }
 
@@ -103,14 +105,11 @@ void checkGame(const ListedGame& game, const GameSettings& resolved) {
 void checkGames(const std::string& fileText) {
   const ListedGames games = parseListedGames(fileText);
   const GameSettingsList resolved = settingsOfListedGames(games, commandLine, measured);
-  const AutoScaleList paths = parseAutoScaleList(fileText);
-  require(resolved.size() == games.size() && paths.size() == games.size(),
-          "one game and one setting per path");
+  require(resolved.size() == games.size(), "one game and one setting per path");
+  checkList(resolved);
   for (size_t i = 0; i < games.size(); ++i) {
-    require(paths[i] == games[i].path, "the paths in the order of the games");
+    require(resolved[i].path == games[i].path, "the settings in the order of the games");
     checkGame(games[i], resolved[i]);
-    require(listedGameSettings(resolved, games[i].path) == &resolved[i].settings,
-            "every game's path finds its settings");
   }
 }
 
@@ -118,7 +117,6 @@ void checkGames(const std::string& fileText) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string fileText(reinterpret_cast<const char*>(data), size);
-  checkList(parseAutoScaleList(fileText));
   checkGames(fileText);
   return 0;
 }

@@ -3,8 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "options/game_settings.h"
 
 namespace {
+
+std::vector<std::string> pathsOf(const ListedGames& games) {
+  std::vector<std::string> paths;
+  for (const ListedGame& game : games) paths.push_back(game.path);
+  return paths;
+}
+
+// Found as the program finds a window's game: by the settings of the listed
+// games, here all the command line's.
+bool isListed(const std::string& fileText, const std::string& path) {
+  const GameSettingsList games = settingsOfListedGames(parseListedGames(fileText), {}, {});
+  return listedGameSettings(games, path) != nullptr;
+}
 
 const std::string byteOrderMark = "\xEF\xBB\xBF";
 const std::string replacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -13,7 +29,7 @@ TEST(AutoScaleListFile, TextToEntries) {
   struct Case {
     const char* name;
     std::string fileText;
-    AutoScaleList entries;
+    std::vector<std::string> entries;
   };
   const Case cases[] = {
       {"empty", "", {}},
@@ -52,7 +68,7 @@ TEST(AutoScaleListFile, TextToEntries) {
        {replacement + replacement + "c"}},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(parseAutoScaleList(test.fileText), test.entries) << test.name;
+    EXPECT_EQ(pathsOf(parseListedGames(test.fileText)), test.entries) << test.name;
   }
 }
 
@@ -83,7 +99,7 @@ TEST(AutoScaleListMatch, PathOfTheWindowsProcess) {
       {"UTF-16 file", std::string("c\0:\0\\\0a\0.\0e\0x\0e\0", 16), "c:\\a.exe", false},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(isListedPath(parseAutoScaleList(test.fileText), test.path), test.listed) << test.name;
+    EXPECT_EQ(isListed(test.fileText, test.path), test.listed) << test.name;
   }
 }
 
